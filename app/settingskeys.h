@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The names under which the program keeps its choices in the settings store, and the
+// catalogue folder. Every reader and writer uses these, so a key is spelt in one place only.
+namespace SettingsKeys {
+
+extern const QString DialogLanguage;        // group of the language choice
+extern const QString MainWindowGeometry;
+extern const QString MainWindowState;
+extern const QString DevicePortName;
+extern const QString DeviceLastSavedFilePath;
+extern const QString ConvertData;
+extern const QString TranslationsDirectory; // a relative path, not a settings key
+
+} // namespace SettingsKeys

@@ -1,0 +1,20 @@
+#include "germanconversion.h"
+
+#include <QFileInfo>
+
+namespace GermanConversion {
+
+QByteArray convert(const QByteArray &data)
+{
+    QByteArray converted = data;
+    converted.replace(',', ';');
+    converted.replace('.', ',');
+    return converted;
+}
+
+bool isCsvFileName(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace GermanConversion

@@ -1,0 +1,39 @@
+#include "openfailure.h"
+
+#include "nativeport.h"
+
+QString OpenFailure::message()
+{
+    return tr("Failed to connect. Please check the device is connected and switched on");
+}
+
+QString OpenFailure::explanation(const QString &portPath, int systemErrorCode)
+{
+    if (portPath.isEmpty())
+        return tr("No port is selected. Connect the tester's adapter and choose Tools > Refresh Ports.");
+
+    switch (Cv::classifyPortError(systemErrorCode)) {
+    case Cv::PortErrorKind::PermissionDenied: {
+        QString group = Cv::portOwnerGroup(portPath);
+        if (group.isEmpty())
+            group = QStringLiteral("dialout");
+        return tr("You are not allowed to use the port %1. Your user account must belong to the "
+                  "group \"%2\" that owns it; add it to that group, then log out and log in "
+                  "again.")
+            .arg(portPath, group);
+    }
+    case Cv::PortErrorKind::Busy:
+        return tr("The port %1 is being used by another program. Close that program and try "
+                  "again.")
+            .arg(portPath);
+    case Cv::PortErrorKind::NotFound:
+        return tr("The port %1 is not there. Check that the adapter is plugged in, then choose "
+                  "Tools > Refresh Ports.")
+            .arg(portPath);
+    case Cv::PortErrorKind::Other:
+        break;
+    }
+    return tr("The system could not open the port %1 (error %2).")
+        .arg(portPath)
+        .arg(systemErrorCode);
+}

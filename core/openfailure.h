@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The words in which the window and the command-line downloader say that a port could not
+// be opened: the fixed headline, and what the system's reason means for the user.
+struct OpenFailure
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    static QString message();
+    // portPath is the path that was opened; systemErrorCode the serial device's error code.
+    static QString explanation(const QString &portPath, int systemErrorCode);
+};

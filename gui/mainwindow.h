@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui_mainwindow.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QString>
+
+class QProgressBar;
+class QTimer;
+
+namespace Cv {
+class WinSerialDeviceAsync;
+}
+
+// The application's single window: picks a port, downloads the tester's stored results and
+// saves them. One window lives per start-up cycle; a language change rebuilds it.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MainWindow() override;
+
+    // Read by start-up once the event loop has returned.
+    bool isRestartRequested() const { return restartRequested; }
+
+    // The bytes of the current or last download, exactly as they came from the line.
+    const QByteArray &downloadedData() const { return receivedData; }
+    bool isDownloading() const { return serialDevice != nullptr; }
+
+private slots:
+    void changeLanguage();
+    void refreshPorts();
+    void download();
+    void cancelDownload();
+    void readyRead();
+    void readTimeOut();
+    void openFile();
+    void saveFile();
+    void showAbout();
+    void showHelp();
+    void convertDataToggled(bool checked);
+
+private:
+    void connectSignals();
+    void endLostDownload();
+    void showOpenFailure();
+    void appendToPane(const QByteArray &chunk);
+    void flushPane();
+    bool askConvertToGerman();
+    void showWriteFailure();
+
+    Ui::MainWindow ui;
+    bool restartRequested = false;
+    Cv::WinSerialDeviceAsync *serialDevice = nullptr;
+    bool dataReceived = false;
+    QByteArray receivedData;
+    QProgressBar *progressBar = nullptr;
+    QString lastFilePath;
+
+    // Text waiting to reach the pane; it is laid out at display rate, not once per read.
+    QString pendingPaneText;
+    QTimer *paneTimer = nullptr;
+};
