@@ -1,0 +1,151 @@
+#include "mainwindow.h"
+
+#include "dialoglanguage.h"
+#include "portenumeration.h"
+#include "portinfo.h"
+#include "settingskeys.h"
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const char ProgressBarStyle[] =
+    "QProgressBar { border: 1px solid #CCCCCC; border-radius: 3px; } "
+    "QProgressBar::chunk:horizontal { background: qlineargradient(x1: 0, y1: 0.5, x2: 1, "
+    "y2: 0.5, stop: 0 orange, stop: 1 white); }";
+const char StatusBarStyle[] = "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }";
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    ui.setupUi(this);
+
+    ui.cancelBtn->hide();
+    ui.openBtn->hide();
+    ui.saveBtn->hide();
+
+    // The German conversion is only offered to a German interface, and only once the user
+    // has answered the question at a first save to a .csv name.
+    QVariant convertData;
+    if (QLocale().language() == QLocale::German)
+        convertData = QSettings().value(SettingsKeys::ConvertData);
+    if (convertData.isNull())
+        ui.menuCountrySettings->menuAction()->setVisible(false);
+    else
+        ui.actionConvertCsvData->setChecked(convertData.toBool());
+
+    setWindowIcon(QIcon(QStringLiteral(":/VarnholtQuillon.png")));
+
+    // Owned by the window; it only sits in the status bar while a download runs.
+    progressBar = new QProgressBar(this);
+    progressBar->hide();
+    progressBar->setValue(0);
+    progressBar->setMaximum(0);
+    progressBar->setMaximumHeight(15);
+    progressBar->setMaximumWidth(100);
+    progressBar->setStyleSheet(QLatin1String(ProgressBarStyle));
+
+    statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
+    statusBar()->setMinimumHeight(30);
+
+    paneTimer = new QTimer(this);
+    paneTimer->setSingleShot(true);
+    paneTimer->setInterval(25);
+    connect(paneTimer, &QTimer::timeout, this, &MainWindow::flushPane);
+
+    QSettings settings;
+    restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
+    restoreState(settings.value(SettingsKeys::MainWindowState).toByteArray(), 0);
+
+    refreshPorts();
+    connectSignals();
+
+    statusBar()->showMessage(tr("Please select a port and connect your device"));
+}
+
+MainWindow::~MainWindow()
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
+    settings.setValue(SettingsKeys::MainWindowState, saveState(0));
+    settings.setValue(SettingsKeys::DevicePortName, ui.comPorts->currentText());
+    delete progressBar;
+}
+
+void MainWindow::connectSignals()
+{
+    connect(ui.actionExit, &QAction::triggered, this, &MainWindow::close);
+    connect(ui.actionChangeLanguage, &QAction::triggered, this, &MainWindow::changeLanguage);
+    connect(ui.actionRefreshPorts, &QAction::triggered, this, &MainWindow::refreshPorts);
+    connect(ui.actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(ui.actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(ui.actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
+    connect(ui.downloadBtn, &QPushButton::clicked, this, &MainWindow::download);
+    connect(ui.cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
+    connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
+    connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
+}
+
+void MainWindow::refreshPorts()
+{
+    ui.comPorts->clear();
+
+    QList<PortInfo> ports;
+    enumeratePorts(ports);
+
+    const QString remembered = QSettings().value(SettingsKeys::DevicePortName, QString()).toString();
+    for (int i = 0; i < ports.size(); ++i) {
+        ui.comPorts->addItem(QIcon(), ports.at(i).portName, ports.at(i).devicePath);
+        if (ports.at(i).portName == remembered)
+            ui.comPorts->setCurrentIndex(i);
+    }
+}
+
+void MainWindow::changeLanguage()
+{
+    {
+        DialogLanguage dialog(translationsDirectory(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+
+    QMessageBox question;
+    question.setText(tr("The language will be changed next time Raduz Lumadex is started."));
+    question.setInformativeText(tr("Would you like to restart now?"));
+    question.setIcon(QMessageBox::Question);
+    question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    if (question.exec() == QMessageBox::Yes) {
+        restartRequested = true;
+        close();
+    }
+}
+
+void MainWindow::showHelp()
+{
+    const QString language = QLocale().name().left(2);
+    const QString path = QStringLiteral("%1/Help/VarnholtSolarQuillonHelp_%2.html")
+                             .arg(QCoreApplication::applicationDirPath())
+                             .arg(language);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::showAbout()
+{
+    const QString text =
+        tr("Raduz Lumadex\n\n %1\n",
+           "The %1 is replaced with the version number so please don't remove it!")
+            .arg(QCoreApplication::applicationVersion());
+    QMessageBox::about(this, tr("About Corvane Raduz Lumadex", "Title of the About box"), text);
+}

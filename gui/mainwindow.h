@@ -50,7 +50,7 @@ private:
     void appendToPane(const QByteArray &chunk);
     void flushPane();
     bool askConvertToGerman();
-    void showWriteFailure();
+    void showWriteFailure(const QString &reason);
 
     Ui::MainWindow ui;
     bool restartRequested = false;

@@ -1,0 +1,258 @@
+#include "windowharness.h"
+#include "winserialdeviceasync.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
+
+// The exchange with the tester, end to end: the real window against a pseudo-terminal.
+class DownloadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sendsCommandsWithLineSettings();
+    void replyEndsOnSilence();
+    void keepsWaitingWithoutData();
+    void cancelKeepsPartialReply();
+    void unopenablePort_data();
+    void unopenablePort();
+    void lineLostMidReply();
+    void lineLostBeforeReply();
+
+private:
+    static void verifyIdle(WindowHarness &harness);
+    QTemporaryDir emptySysfs;
+};
+
+void DownloadTest::initTestCase()
+{
+    initWindowTests(emptySysfs.path());
+}
+
+void DownloadTest::verifyIdle(WindowHarness &harness)
+{
+    QVERIFY(!harness.window->isDownloading());
+    QVERIFY(harness.child<QPushButton>("downloadBtn")->isVisible());
+    QVERIFY(!harness.child<QPushButton>("cancelBtn")->isVisible());
+    QVERIFY(harness.child<QComboBox>("comPorts")->isEnabled());
+    QVERIFY(harness.child<QAction>("actionRefreshPorts")->isEnabled());
+    QVERIFY(harness.child<QAction>("actionChangeLanguage")->isEnabled());
+    QVERIFY(!harness.window->findChild<QProgressBar *>()->isVisible());
+}
+
+void DownloadTest::sendsCommandsWithLineSettings()
+{
+    WindowHarness harness;
+    QVERIFY(harness.tester.isOpen());
+    harness.clickDownload();
+
+    QVERIFY(harness.window->isDownloading());
+    QVERIFY(!harness.child<QPushButton>("downloadBtn")->isVisible());
+    QVERIFY(harness.child<QPushButton>("cancelBtn")->isVisible());
+    QVERIFY(!harness.child<QComboBox>("comPorts")->isEnabled());
+    QVERIFY(!harness.child<QAction>("actionRefreshPorts")->isEnabled());
+    QVERIFY(!harness.child<QAction>("actionChangeLanguage")->isEnabled());
+    QVERIFY(harness.window->findChild<QProgressBar *>()->isVisible());
+    QCOMPARE(harness.window->statusBar()->currentMessage(),
+             QString("Now initiate the download on the tester"));
+
+    QVERIFY(harness.waitForCommands());
+    QCOMPARE(harness.tester.received(), QByteArray("SYST:REM\r\nMEM:DATA? ALL\r\n"));
+
+    termios line{};
+    QVERIFY(harness.tester.slaveTermios(&line));
+    QCOMPARE(cfgetispeed(&line), speed_t(B9600));
+    QCOMPARE(cfgetospeed(&line), speed_t(B9600));
+    QCOMPARE(line.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+    QCOMPARE(line.c_iflag & (IXON | IXOFF | ICRNL | ISTRIP), tcflag_t(0));
+    QCOMPARE(line.c_lflag & (ICANON | ECHO), tcflag_t(0));
+
+    harness.clickCancel();
+    verifyIdle(harness);
+}
+
+void DownloadTest::replyEndsOnSilence()
+{
+    // Long enough for several reads of at most 1024 bytes, with a CR LF pair across the
+    // first read's end when the whole reply is waiting at once.
+    QByteArray reply = "String,Voc,Isc,Riso,Result\r\n";
+    while (reply.size() < 1022)
+        reply += "A1,41.7,9.12,>999,PASS\r\n";
+    reply.truncate(1022);
+    reply += "x\r\nB2,40.9,9.05,550,PASS\r\n";
+    for (int i = 0; i < 60; ++i)
+        reply += "C" + QByteArray::number(i) + ",38.2,8.97,220,FAIL\r\n";
+
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(reply, ModalAnswerer::cancelFileDialog()));
+
+    QCOMPARE(harness.answerer.seen().size(), 1);
+    QCOMPARE(harness.answerer.seen().first().className, QString("QFileDialog"));
+    QCOMPARE(harness.window->downloadedData(), reply);
+    QCOMPARE(harness.paneText(), QString::fromLatin1(QByteArray(reply).replace("\r", "")));
+    verifyIdle(harness);
+    QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
+    QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
+}
+
+void DownloadTest::keepsWaitingWithoutData()
+{
+    WindowHarness harness;
+    harness.clickDownload();
+    QVERIFY(harness.waitForCommands());
+    QSignalSpy timeOuts(harness.device(), &Cv::WinSerialDeviceAsync::readTimeOut);
+    QTRY_VERIFY_WITH_TIMEOUT(timeOuts.count() >= 6, 20000);
+    QVERIFY(harness.window->isDownloading());
+    QCOMPARE(harness.answerer.seen().size(), 0);
+
+    harness.clickCancel();
+    verifyIdle(harness);
+    QVERIFY(!harness.child<QPushButton>("openBtn")->isVisible());
+    QVERIFY(!harness.child<QPushButton>("saveBtn")->isVisible());
+}
+
+void DownloadTest::cancelKeepsPartialReply()
+{
+    WindowHarness harness;
+    harness.clickDownload();
+    QVERIFY(harness.waitForCommands());
+
+    // Cancel as soon as the first bytes have been shown, before the line falls silent.
+    QPushButton *cancel = harness.child<QPushButton>("cancelBtn");
+    connect(harness.device(), &QIODevice::readyRead, cancel,
+            [cancel] { QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection); });
+    const QByteArray partial = "String,Voc\r\nA1,41.7\r\n";
+    QVERIFY(harness.tester.send(partial));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading(), 10000);
+    QCOMPARE(harness.answerer.seen().size(), 0);
+    QCOMPARE(harness.window->downloadedData(), partial);
+    QCOMPARE(harness.paneText(), QString("String,Voc\nA1,41.7\n"));
+    QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
+    QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
+
+    // What arrived can still be saved.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("partial.txt");
+    harness.answerer.expect(ModalAnswerer::saveAs(path));
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), partial);
+}
+
+void DownloadTest::unopenablePort_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("holdTester");
+    QTest::addColumn<QString>("reasonContains");
+
+    QTest::newRow("empty chooser") << QString() << false << QString("No port is selected");
+    QTest::newRow("missing path") << QString("/dev/lumadex-no-such-port") << false
+                                  << QString("is not there");
+    QTest::newRow("held by another program") << QString() << true
+                                             << QString("another program");
+}
+
+void DownloadTest::unopenablePort()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, holdTester);
+    QFETCH(QString, reasonContains);
+
+    WindowHarness harness;
+    // A first download leaves data behind, which a failed attempt must clear.
+    QVERIFY(harness.downloadReply("A1,41.7\r\n", ModalAnswerer::cancelFileDialog()));
+    harness.answerer.clear();
+
+    int holder = -1;
+    if (holdTester) {
+        port = harness.tester.slavePath();
+        holder = ::open(qPrintable(port), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    }
+    harness.choosePort(port);
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
+    harness.clickDownload();
+    if (holder >= 0)
+        ::close(holder);
+
+    QCOMPARE(harness.answerer.seen().size(), 1);
+    const ModalAnswerer::Seen box = harness.answerer.seen().first();
+    QCOMPARE(box.className, QString("QMessageBox"));
+    QCOMPARE(box.text,
+             QString("Failed to connect. Please check the device is connected and switched on"));
+    QVERIFY2(box.informativeText.contains(reasonContains), qPrintable(box.informativeText));
+    if (!port.isEmpty())
+        QVERIFY2(box.informativeText.contains(port), qPrintable(box.informativeText));
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QVERIFY(box.title.isEmpty());
+
+    verifyIdle(harness);
+    QVERIFY(harness.window->downloadedData().isEmpty());
+    QVERIFY(harness.paneText().isEmpty());
+    QVERIFY(!harness.child<QPushButton>("openBtn")->isVisible());
+    QVERIFY(!harness.child<QPushButton>("saveBtn")->isVisible());
+    QVERIFY(harness.window->statusBar()->currentMessage().isEmpty());
+}
+
+void DownloadTest::lineLostMidReply()
+{
+    WindowHarness harness;
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
+    harness.answerer.expect(ModalAnswerer::cancelFileDialog());
+    harness.clickDownload();
+    QVERIFY(harness.waitForCommands());
+
+    const QByteArray partial = "String,Voc\r\nA1,41.7\r\nA2,4";
+    QVERIFY(harness.tester.send(partial));
+    harness.tester.hangUp();
+
+    QTRY_VERIFY_WITH_TIMEOUT(harness.answerer.pending() == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading(), 10000);
+    QCOMPARE(harness.answerer.seen().size(), 2);
+    const ModalAnswerer::Seen lost = harness.answerer.seen().at(0);
+    QCOMPARE(lost.text, QString("The connection to the tester was lost."));
+    QCOMPARE(lost.informativeText, QString("The data received so far may be incomplete."));
+    QCOMPARE(lost.icon, int(QMessageBox::Warning));
+    QCOMPARE(harness.answerer.seen().at(1).className, QString("QFileDialog"));
+    QCOMPARE(harness.window->downloadedData(), partial);
+    verifyIdle(harness);
+    QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
+}
+
+void DownloadTest::lineLostBeforeReply()
+{
+    WindowHarness harness;
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
+    harness.clickDownload();
+    QVERIFY(harness.waitForCommands());
+    harness.tester.hangUp();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.answerer.seen().size(), 1, 10000);
+    QCOMPARE(harness.answerer.seen().first().text,
+             QString("The connection to the tester was lost."));
+    verifyIdle(harness);
+    QVERIFY(harness.window->downloadedData().isEmpty());
+    QVERIFY(!harness.child<QPushButton>("saveBtn")->isVisible());
+    // No save dialog follows a download that brought nothing.
+    QVERIFY(!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
+    QCOMPARE(harness.answerer.seen().size(), 1);
+}
+
+QTEST_MAIN(DownloadTest)
+#include "tst_download.moc"

@@ -1,0 +1,352 @@
+#include "mainwindow.h"
+#include "portenumeration.h"
+#include "settingskeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The window's form, its idle state and what it keeps in the settings store.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void objectTree_data();
+    void objectTree();
+    void texts_data();
+    void texts();
+    void layoutValues();
+    void menus();
+    void idleState();
+    void countrySettings_data();
+    void countrySettings();
+    void convertDataToggledWritesSetting();
+    void geometryAndPortSurviveRebuild();
+    void exitClosesWindow();
+
+private:
+    template <typename T>
+    T *child(MainWindow &window, const char *name)
+    {
+        return window.findChild<T *>(QLatin1String(name));
+    }
+
+    QTemporaryDir emptySysfs;
+};
+
+void MainWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("Varnholt");
+    QCoreApplication::setApplicationName("Varnholt Raduz Quillon");
+    // No real ports of the test machine end up in the chooser.
+    PortEnumeration::setSysfsRoot(emptySysfs.path());
+}
+
+void MainWindowTest::init()
+{
+    QSettings().clear();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void MainWindowTest::cleanup()
+{
+    QSettings().clear();
+}
+
+void MainWindowTest::objectTree_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+
+    const struct
+    {
+        const char *name;
+        const char *className;
+        const char *parent;
+    } rows[] = {
+        {"actionExit", "QAction", "MainWindow"},
+        {"actionRefreshPorts", "QAction", "MainWindow"},
+        {"actionAbout", "QAction", "MainWindow"},
+        {"actionChangeLanguage", "QAction", "MainWindow"},
+        {"actionHelp", "QAction", "MainWindow"},
+        {"actionConvertCsvData", "QAction", "MainWindow"},
+        {"centralWidget", "QWidget", "MainWindow"},
+        {"verticalLayout", "QVBoxLayout", "centralWidget"},
+        {"groupBox", "QGroupBox", "centralWidget"},
+        {"horizontalLayout", "QHBoxLayout", "groupBox"},
+        {"comPorts", "QComboBox", "groupBox"},
+        {"cancelBtn", "QPushButton", "groupBox"},
+        {"downloadBtn", "QPushButton", "groupBox"},
+        {"outputGroupBox", "QGroupBox", "centralWidget"},
+        {"verticalLayout_3", "QVBoxLayout", "outputGroupBox"},
+        {"outputTextEdit", "QPlainTextEdit", "outputGroupBox"},
+        {"horizontalLayout_2", "QHBoxLayout", "verticalLayout_3"},
+        {"openBtn", "QPushButton", "outputGroupBox"},
+        {"saveBtn", "QPushButton", "outputGroupBox"},
+        {"menuBar", "QMenuBar", "MainWindow"},
+        {"menuFile", "QMenu", "menuBar"},
+        {"menuTools", "QMenu", "menuBar"},
+        {"menuCountrySettings", "QMenu", "menuTools"},
+        {"menuHelp", "QMenu", "menuBar"},
+        {"statusBar", "QStatusBar", "MainWindow"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.name << row.className << row.parent;
+}
+
+void MainWindowTest::objectTree()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+
+    MainWindow window;
+    QCOMPARE(window.objectName(), QString("MainWindow"));
+    QObject *object = window.findChild<QObject *>(name);
+    QVERIFY2(object, qPrintable(name));
+    QCOMPARE(QString(object->metaObject()->className()), className);
+    QVERIFY(object->parent());
+    QCOMPARE(object->parent()->objectName(), parentName);
+}
+
+void MainWindowTest::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("text");
+
+    const struct
+    {
+        const char *name;
+        const char *property;
+        const char *text;
+    } rows[] = {
+        {"MainWindow", "windowTitle", "Raduz Lumadex"},
+        {"actionExit", "text", "Exit"},
+        {"actionExit", "toolTip", "Quits the application"},
+        {"actionRefreshPorts", "text", "Refresh Ports"},
+        {"actionRefreshPorts", "toolTip", "Refreshes the list of COM ports"},
+        {"actionAbout", "text", "About"},
+        {"actionAbout", "toolTip", "Shows version information about Raduz Lumadex"},
+        {"actionChangeLanguage", "text", "Change Language..."},
+        {"actionChangeLanguage", "toolTip", "Change the language used in this application"},
+        {"actionHelp", "text", "Help"},
+        {"actionHelp", "toolTip", "Shows documentation"},
+        {"actionConvertCsvData", "text", "Convert CSV Data"},
+        {"groupBox", "title", "Device Connection"},
+        {"cancelBtn", "text", "Cancel"},
+        {"downloadBtn", "text", "Download"},
+        {"outputGroupBox", "title", "Downloaded Output"},
+        {"openBtn", "text", "Open"},
+        {"saveBtn", "text", "Save"},
+        {"menuFile", "title", "File"},
+        {"menuTools", "title", "Tools"},
+        {"menuCountrySettings", "title", "Country Settings"},
+        {"menuHelp", "title", "Help"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.name, row.property) << row.name << row.property << row.text;
+}
+
+void MainWindowTest::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, property);
+    QFETCH(QString, text);
+
+    MainWindow window;
+    QObject *object = name == "MainWindow" ? &window : window.findChild<QObject *>(name);
+    QVERIFY(object);
+    QCOMPARE(object->property(qPrintable(property)).toString(), text);
+}
+
+void MainWindowTest::layoutValues()
+{
+    MainWindow window;
+    QCOMPARE(window.size(), QSize(451, 367));
+
+    for (const char *name : {"verticalLayout", "horizontalLayout", "verticalLayout_3"}) {
+        auto *layout = window.findChild<QLayout *>(name);
+        QVERIFY(layout);
+        QCOMPARE(layout->spacing(), 6);
+        QCOMPARE(layout->contentsMargins(), QMargins(11, 11, 11, 11));
+    }
+    QCOMPARE(window.findChild<QLayout *>("horizontalLayout_2")->spacing(), 6);
+
+    for (const char *name : {"comPorts", "cancelBtn", "downloadBtn", "openBtn", "saveBtn"})
+        QCOMPARE(window.findChild<QWidget *>(name)->minimumSize(), QSize(100, 0));
+
+    QVERIFY(child<QGroupBox>(window, "groupBox")->isFlat());
+    QVERIFY(child<QGroupBox>(window, "outputGroupBox")->isFlat());
+    QVERIFY(child<QPlainTextEdit>(window, "outputTextEdit")->isReadOnly());
+
+    // Button rows: comPorts, spacer, cancel, download; spacer, open, save.
+    auto *row = window.findChild<QHBoxLayout *>("horizontalLayout");
+    QCOMPARE(row->count(), 4);
+    QCOMPARE(row->itemAt(0)->widget()->objectName(), QString("comPorts"));
+    QVERIFY(row->itemAt(1)->spacerItem());
+    QCOMPARE(row->itemAt(1)->spacerItem()->sizePolicy().horizontalPolicy(),
+             QSizePolicy::Expanding);
+    QCOMPARE(row->itemAt(2)->widget()->objectName(), QString("cancelBtn"));
+    QCOMPARE(row->itemAt(3)->widget()->objectName(), QString("downloadBtn"));
+    auto *lower = window.findChild<QHBoxLayout *>("horizontalLayout_2");
+    QCOMPARE(lower->count(), 3);
+    QVERIFY(lower->itemAt(0)->spacerItem());
+    QCOMPARE(lower->itemAt(1)->widget()->objectName(), QString("openBtn"));
+    QCOMPARE(lower->itemAt(2)->widget()->objectName(), QString("saveBtn"));
+}
+
+void MainWindowTest::menus()
+{
+    MainWindow window;
+    auto names = [](const QList<QAction *> &actions) {
+        QStringList result;
+        for (QAction *action : actions)
+            result << (action->menu() ? action->menu()->objectName() : action->objectName());
+        return result;
+    };
+    QCOMPARE(names(child<QMenuBar>(window, "menuBar")->actions()),
+             QStringList({"menuFile", "menuTools", "menuHelp"}));
+    QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()), QStringList({"actionExit"}));
+    QCOMPARE(names(child<QMenu>(window, "menuTools")->actions()),
+             QStringList({"actionRefreshPorts", "actionChangeLanguage", "menuCountrySettings"}));
+    QCOMPARE(names(child<QMenu>(window, "menuCountrySettings")->actions()),
+             QStringList({"actionConvertCsvData"}));
+    QCOMPARE(names(child<QMenu>(window, "menuHelp")->actions()),
+             QStringList({"actionHelp", "actionAbout"}));
+    auto *convert = child<QAction>(window, "actionConvertCsvData");
+    QVERIFY(convert->isCheckable());
+    QVERIFY(!convert->isChecked());
+}
+
+void MainWindowTest::idleState()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(child<QPushButton>(window, "downloadBtn")->isVisible());
+    QVERIFY(!child<QPushButton>(window, "cancelBtn")->isVisible());
+    QVERIFY(!child<QPushButton>(window, "openBtn")->isVisible());
+    QVERIFY(!child<QPushButton>(window, "saveBtn")->isVisible());
+    QVERIFY(!window.isDownloading());
+
+    QStatusBar *status = window.statusBar();
+    QCOMPARE(status->currentMessage(), QString("Please select a port and connect your device"));
+    QCOMPARE(status->styleSheet(),
+             QString("QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }"));
+    QCOMPARE(status->minimumHeight(), 30);
+
+    auto *progress = window.findChild<QProgressBar *>();
+    QVERIFY(progress);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(progress->minimum(), 0);
+    QCOMPARE(progress->maximum(), 0);
+    QCOMPARE(progress->maximumHeight(), 15);
+    QCOMPARE(progress->maximumWidth(), 100);
+
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+}
+
+void MainWindowTest::countrySettings_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("checked");
+
+    QTest::newRow("English, nothing stored") << QLocale::English << QVariant() << false << false;
+    QTest::newRow("English, stored true") << QLocale::English << QVariant(true) << false << false;
+    QTest::newRow("German, nothing stored") << QLocale::German << QVariant() << false << false;
+    QTest::newRow("German, stored true") << QLocale::German << QVariant(true) << true << true;
+    QTest::newRow("German, stored false") << QLocale::German << QVariant(false) << true << false;
+}
+
+void MainWindowTest::countrySettings()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, shown);
+    QFETCH(bool, checked);
+
+    QLocale::setDefault(QLocale(language));
+    if (stored.isValid())
+        QSettings().setValue(SettingsKeys::ConvertData, stored);
+
+    MainWindow window;
+    auto *menu = child<QMenu>(window, "menuCountrySettings");
+    QCOMPARE(menu->menuAction()->isVisible(), shown);
+    QCOMPARE(child<QAction>(window, "actionConvertCsvData")->isChecked(), checked);
+    // Restoring the check mark writes nothing back.
+    QCOMPARE(QSettings().value(SettingsKeys::ConvertData), stored);
+}
+
+void MainWindowTest::convertDataToggledWritesSetting()
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    QSettings().setValue(SettingsKeys::ConvertData, false);
+    MainWindow window;
+    auto *convert = child<QAction>(window, "actionConvertCsvData");
+    convert->trigger();
+    QCOMPARE(QSettings().value(SettingsKeys::ConvertData).toBool(), true);
+    convert->trigger();
+    QCOMPARE(QSettings().value(SettingsKeys::ConvertData).toBool(), false);
+}
+
+void MainWindowTest::geometryAndPortSurviveRebuild()
+{
+    QRect geometry;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(600, 480);
+        QTRY_COMPARE(window.size(), QSize(600, 480));
+        geometry = window.geometry();
+        auto *ports = child<QComboBox>(window, "comPorts");
+        ports->addItem("ttyUSB7", "/dev/ttyUSB7");
+        ports->setCurrentIndex(ports->count() - 1);
+    }
+    QSettings settings;
+    QCOMPARE(settings.value(SettingsKeys::DevicePortName).toString(), QString("ttyUSB7"));
+    QVERIFY(!settings.value(SettingsKeys::MainWindowGeometry).toByteArray().isEmpty());
+    QVERIFY(settings.contains(SettingsKeys::MainWindowState));
+
+    MainWindow rebuilt;
+    QCOMPARE(rebuilt.size(), geometry.size());
+}
+
+void MainWindowTest::exitClosesWindow()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    child<QAction>(window, "actionExit")->trigger();
+    QTRY_VERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

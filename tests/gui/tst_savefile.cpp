@@ -1,0 +1,268 @@
+#include "settingskeys.h"
+#include "windowharness.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+// Catches what the window asks the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// Saving a download: plain and German .csv files, the question asked once, failures that
+// must never look like success, and opening the saved file.
+class SaveFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void textFileIsByteExactWithoutQuestion();
+    void firstCsvSaveAsksOnce_data();
+    void firstCsvSaveAsksOnce();
+    void everySaveConvertsOnce();
+    void cancelledDialog();
+    void unwritableTarget();
+    void failingWriteKeepsExistingFile();
+    void openHandsSavedFileToDesktop();
+
+private:
+    void save(WindowHarness &harness, const QString &path, int answer = -1);
+
+    QTemporaryDir emptySysfs;
+    QTemporaryDir files;
+    UrlCatcher catcher;
+};
+
+const QByteArray Reply = "1.5,2.25\r\n";
+
+void SaveFileTest::initTestCase()
+{
+    initWindowTests(emptySysfs.path());
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+}
+
+void SaveFileTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+void SaveFileTest::init()
+{
+    QSettings().clear();
+    catcher.urls.clear();
+}
+
+// Clicks Save, names the file and answers the conversion question when one is expected.
+void SaveFileTest::save(WindowHarness &harness, const QString &path, int answer)
+{
+    harness.answerer.clear();
+    harness.answerer.expect(ModalAnswerer::saveAs(path));
+    if (answer >= 0)
+        harness.answerer.expect(ModalAnswerer::clickMessageBox(answer));
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+    QCOMPARE(harness.answerer.pending(), 0);
+}
+
+void SaveFileTest::textFileIsByteExactWithoutQuestion()
+{
+    WindowHarness harness;
+    const QByteArray reply("Date,Voc\r\n12.05.2026,41.7\r\n\0\x80\xfe", 30);
+    QVERIFY(harness.downloadReply(reply, ModalAnswerer::cancelFileDialog()));
+
+    const QString path = files.filePath("plain.txt");
+    save(harness, path);
+    QCOMPARE(harness.answerer.seen().size(), 1);
+    QCOMPARE(contents(path), reply);
+    QVERIFY(!QSettings().contains(SettingsKeys::ConvertData));
+    QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(), path);
+    QCOMPARE(harness.window->statusBar()->currentMessage(), QString("File successfully saved"));
+    QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
+}
+
+void SaveFileTest::firstCsvSaveAsksOnce_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("yes") << int(QMessageBox::Yes) << QByteArray("1,5;2,25\r\n");
+    QTest::newRow("no") << int(QMessageBox::No) << Reply;
+}
+
+void SaveFileTest::firstCsvSaveAsksOnce()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, expected);
+
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+
+    const QString first = files.filePath(QString("first-%1.csv").arg(answer));
+    save(harness, first, answer);
+    QCOMPARE(harness.answerer.seen().size(), 2);
+    const ModalAnswerer::Seen question = harness.answerer.seen().at(1);
+    QCOMPARE(question.text, QString("Would you like to convert the data to German format?"));
+    QCOMPARE(question.informativeText,
+             QString("Decimal points will be replaced by commas and the commas separating "
+                     "fields will be replaced by semi-colons."));
+    QCOMPARE(question.icon, int(QMessageBox::Question));
+    QCOMPARE(contents(first), expected);
+    QCOMPARE(QSettings().value(SettingsKeys::ConvertData).toBool(), answer == QMessageBox::Yes);
+
+    // The answer stands: a second save does not ask again. Capitals count as .csv.
+    const QString second = files.filePath(QString("SECOND-%1.CSV").arg(answer));
+    save(harness, second);
+    QCOMPARE(harness.answerer.seen().size(), 1);
+    QCOMPARE(contents(second), expected);
+}
+
+void SaveFileTest::everySaveConvertsOnce()
+{
+    QSettings().setValue(SettingsKeys::ConvertData, true);
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+
+    for (const char *name : {"once-a.csv", "once-b.csv"}) {
+        const QString path = files.filePath(name);
+        save(harness, path);
+        QCOMPARE(contents(path), QByteArray("1,5;2,25\r\n"));
+    }
+    QCOMPARE(harness.window->downloadedData(), Reply);
+}
+
+void SaveFileTest::cancelledDialog()
+{
+    QSettings().setValue(SettingsKeys::DeviceLastSavedFilePath, "/earlier/results.csv");
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+
+    QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(),
+             QString("/earlier/results.csv"));
+    QVERIFY(!QSettings().contains(SettingsKeys::ConvertData));
+    QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
+
+    // Open after a cancelled dialog hands an empty local path to the desktop.
+    QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
+    QTRY_COMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first().toLocalFile(), QString());
+}
+
+void SaveFileTest::unwritableTarget()
+{
+    QSettings().setValue(SettingsKeys::DeviceLastSavedFilePath, "/earlier/results.txt");
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+
+    // The folder disappears while the dialog is open, as a removed USB stick would.
+    const QString folder = files.filePath("vanishing");
+    const QString path = folder + "/results.txt";
+    QVERIFY(QDir().mkpath(folder));
+    harness.answerer.clear();
+    harness.answerer.expect([folder, path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->selectFile(path);
+        QDir(folder).removeRecursively();
+        dialog->accept();
+    });
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+
+    QCOMPARE(harness.answerer.seen().size(), 2);
+    const ModalAnswerer::Seen box = harness.answerer.seen().at(1);
+    QCOMPARE(box.text, QString("Error opening \"%1\" for writing. Is it open already or read "
+                               "only?").arg(path));
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(),
+             QString("/earlier/results.txt"));
+    QVERIFY(harness.window->statusBar()->currentMessage() != QString("File successfully saved"));
+}
+
+void SaveFileTest::failingWriteKeepsExistingFile()
+{
+    const QString path = files.filePath("existing.txt");
+    const QByteArray previous = "the previous, complete download\r\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+
+    WindowHarness harness;
+    QByteArray large;
+    while (large.size() < 64 * 1024)
+        large += "A1,41.7,9.12,>999,PASS\r\n";
+    QVERIFY(harness.downloadReply(large, ModalAnswerer::cancelFileDialog()));
+
+    // A file-size limit makes the disk look full to this process.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 8 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+
+    harness.answerer.clear();
+    harness.answerer.expect(ModalAnswerer::saveAs(path));
+    // Replacing an existing file is confirmed first.
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Yes));
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(harness.answerer.seen().size(), 3);
+    QVERIFY(harness.answerer.seen().at(2).text.startsWith("Error opening"));
+    QCOMPARE(contents(path), previous);
+    QVERIFY(!QSettings().contains(SettingsKeys::DeviceLastSavedFilePath));
+    QCOMPARE(harness.window->downloadedData(), large);
+}
+
+void SaveFileTest::openHandsSavedFileToDesktop()
+{
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+    const QString path = files.filePath("opened.txt");
+    save(harness, path);
+
+    QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
+    QTRY_COMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(path));
+}
+
+QTEST_MAIN(SaveFileTest)
+#include "tst_savefile.moc"
