@@ -64,7 +64,10 @@ static QString readAttribute(const QString &dir, const QString &name)
 // The name of the folder a link leads to, such as the bus behind `subsystem`.
 static QString linkTargetName(const QString &dir, const QString &link)
 {
-    const QString target = QFileInfo(dir + QLatin1Char('/') + link).canonicalFilePath();
+    const QFileInfo entry(dir + QLatin1Char('/') + link);
+    if (!entry.isSymLink())
+        return QString();
+    const QString target = entry.canonicalFilePath();
     return target.isEmpty() ? QString() : QFileInfo(target).fileName();
 }
 
@@ -80,8 +83,8 @@ static QString findBusDevice(const QString &device, const QString &devicesRoot)
 {
     for (QString dir = device; isBelow(dir, devicesRoot); dir = QFileInfo(dir).path()) {
         const QString subsystem = linkTargetName(dir, QStringLiteral("subsystem"));
-        if (!subsystem.isEmpty() && subsystem != QLatin1String("usb-serial")
-            && subsystem != QLatin1String("serial-base"))
+        if (!subsystem.isEmpty() && subsystem != QLatin1String("usb-serial") &&
+            subsystem != QLatin1String("serial-base"))
             return dir;
     }
     return QString();
@@ -92,8 +95,8 @@ static QString findBusDevice(const QString &device, const QString &devicesRoot)
 static QString findUsbDevice(const QString &busDevice, const QString &devicesRoot)
 {
     for (QString dir = busDevice; isBelow(dir, devicesRoot); dir = QFileInfo(dir).path()) {
-        if (linkTargetName(dir, QStringLiteral("subsystem")) == QLatin1String("usb")
-            && !QFileInfo(dir).fileName().contains(QLatin1Char(':')))
+        if (linkTargetName(dir, QStringLiteral("subsystem")) == QLatin1String("usb") &&
+            !QFileInfo(dir).fileName().contains(QLatin1Char(':')))
             return dir;
     }
     return QString();
@@ -107,8 +110,8 @@ static QString usbHardwareId(const QString &usbDevice)
         const QString value = readAttribute(usbDevice, QLatin1String(name));
         return value.isEmpty() ? QStringLiteral("0000") : value;
     };
-    return QStringLiteral("USB\\VID_") + part("idVendor") + QStringLiteral("&PID_")
-           + part("idProduct") + QStringLiteral("&REV_") + part("bcdDevice");
+    return QStringLiteral("USB\\VID_") + part("idVendor") + QStringLiteral("&PID_") +
+           part("idProduct") + QStringLiteral("&REV_") + part("bcdDevice");
 }
 
 static QString usbDescription(const QString &usbDevice)
@@ -159,8 +162,10 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
     }
     if (description.isEmpty() && !busDevice.isEmpty())
         description = linkTargetName(busDevice, QStringLiteral("driver"));
-    info.friendlyName = description.isEmpty() ? name : description + QStringLiteral(" (") + name
-                                                           + QLatin1Char(')');
+    if (description.isEmpty())
+        info.friendlyName = name;
+    else
+        info.friendlyName = description + QStringLiteral(" (") + name + QLatin1Char(')');
     PortEnumeration::readUsbIds(hardwareId, info);
     return true;
 }
@@ -168,8 +173,7 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
 void enumeratePorts(QList<PortInfo> &list)
 {
     const QString root = PortEnumeration::sysfsRoot();
-    const QString devicesRoot =
-        QFileInfo(root + QStringLiteral("/devices")).canonicalFilePath();
+    const QString devicesRoot = QFileInfo(root + QStringLiteral("/devices")).canonicalFilePath();
     const QDir ttyClass(root + QStringLiteral("/class/tty"));
     // Each entry is a link to the tty's folder below devices/.
     QStringList names =

@@ -18,8 +18,8 @@ SysfsFixture::SysfsFixture()
     // The root hub carries USB IDs of its own, so a lookup that climbs too far shows.
     const QString hub = rootPath + QLatin1String(UsbHostController) + QStringLiteral("/usb1");
     if (makeDevice(rootPath + QLatin1String(UsbHostController), QStringLiteral("pci"),
-                   QStringLiteral("xhci_hcd"))
-        && makeDevice(hub, QStringLiteral("usb"), QStringLiteral("usb"))) {
+                   QStringLiteral("xhci_hcd")) &&
+        makeDevice(hub, QStringLiteral("usb"), QStringLiteral("usb"))) {
         writeAttribute(hub, QStringLiteral("idVendor"), QStringLiteral("1d6b"));
         writeAttribute(hub, QStringLiteral("idProduct"), QStringLiteral("0002"));
         writeAttribute(hub, QStringLiteral("bcdDevice"), QStringLiteral("0606"));
@@ -93,10 +93,10 @@ SysfsFixture::Port SysfsFixture::addPnpPort(const QString &ttyName, int type)
     const QString pnp = rootPath + QStringLiteral("/devices/pnp0/") + name;
     const QString controller = pnp + QLatin1Char('/') + name + QStringLiteral(":0");
     const QString serialBase = controller + QLatin1Char('/') + name + QStringLiteral(":0.0");
-    if (!makeDevice(pnp, QStringLiteral("pnp"), QStringLiteral("serial"))
-        || !writeAttribute(pnp, QStringLiteral("id"), QStringLiteral("PNP0501"))
-        || !makeDevice(controller, QStringLiteral("serial-base"), QStringLiteral("ctrl"))
-        || !makeDevice(serialBase, QStringLiteral("serial-base"), QStringLiteral("port")))
+    if (!makeDevice(pnp, QStringLiteral("pnp"), QStringLiteral("serial")) ||
+        !writeAttribute(pnp, QStringLiteral("id"), QStringLiteral("PNP0501")) ||
+        !makeDevice(controller, QStringLiteral("serial-base"), QStringLiteral("ctrl")) ||
+        !makeDevice(serialBase, QStringLiteral("serial-base"), QStringLiteral("port")))
         return port;
     port.busDeviceDir = pnp;
     if (makeTty(ttyName, serialBase, port))
@@ -109,11 +109,11 @@ SysfsFixture::Port SysfsFixture::addPlatform8250Port(const QString &ttyName, int
     Port port;
     const QString platform = rootPath + QStringLiteral("/devices/platform/serial8250");
     const QString controller = platform + QStringLiteral("/serial8250:0");
-    const QString serialBase = controller + QStringLiteral("/serial8250:0.")
-                               + QString::number(++platformPorts);
-    if (!makeDevice(platform, QStringLiteral("platform"), QStringLiteral("serial8250"))
-        || !makeDevice(controller, QStringLiteral("serial-base"), QStringLiteral("ctrl"))
-        || !makeDevice(serialBase, QStringLiteral("serial-base"), QStringLiteral("port")))
+    const QString serialBase =
+        controller + QStringLiteral("/serial8250:0.") + QString::number(++platformPorts);
+    if (!makeDevice(platform, QStringLiteral("platform"), QStringLiteral("serial8250")) ||
+        !makeDevice(controller, QStringLiteral("serial-base"), QStringLiteral("ctrl")) ||
+        !makeDevice(serialBase, QStringLiteral("serial-base"), QStringLiteral("port")))
         return port;
     port.busDeviceDir = platform;
     if (makeTty(ttyName, serialBase, port))
@@ -124,11 +124,11 @@ SysfsFixture::Port SysfsFixture::addPlatform8250Port(const QString &ttyName, int
 SysfsFixture::Port SysfsFixture::addPciPort(const QString &ttyName, int type)
 {
     Port port;
-    const QString pci = rootPath + QStringLiteral("/devices/pci0000:00/0000:00:16.")
-                        + QString::number(++pciFunctions);
-    if (!makeDevice(pci, QStringLiteral("pci"), QStringLiteral("serial"))
-        || !writeAttribute(pci, QStringLiteral("vendor"), QStringLiteral("0x8086"))
-        || !writeAttribute(pci, QStringLiteral("device"), QStringLiteral("0xa13d")))
+    const QString pci = rootPath + QStringLiteral("/devices/pci0000:00/0000:00:16.") +
+                        QString::number(++pciFunctions);
+    if (!makeDevice(pci, QStringLiteral("pci"), QStringLiteral("serial")) ||
+        !writeAttribute(pci, QStringLiteral("vendor"), QStringLiteral("0x8086")) ||
+        !writeAttribute(pci, QStringLiteral("device"), QStringLiteral("0xa13d")))
         return port;
     port.busDeviceDir = pci;
     if (makeTty(ttyName, pci, port))
@@ -140,8 +140,8 @@ SysfsFixture::Port SysfsFixture::addVirtualTty(const QString &ttyName)
 {
     Port port;
     port.ttyDir = rootPath + QStringLiteral("/devices/virtual/tty/") + ttyName;
-    if (makeDir(port.ttyDir)
-        && makeLink(port.ttyDir + QStringLiteral("/subsystem"), rootPath + "/class/tty"))
+    if (makeDir(port.ttyDir) &&
+        makeLink(port.ttyDir + QStringLiteral("/subsystem"), rootPath + "/class/tty"))
         makeLink(rootPath + QStringLiteral("/class/tty/") + ttyName, port.ttyDir);
     writeAttribute(port.ttyDir, QStringLiteral("dev"), QStringLiteral("4:1"));
     return port;
@@ -151,8 +151,8 @@ bool SysfsFixture::writeAttribute(const QString &dir, const QString &name, const
 {
     QFile file(dir + QLatin1Char('/') + name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("cannot write ") + file.fileName() + QStringLiteral(": ")
-                    + file.errorString());
+        return fail(QStringLiteral("cannot write ") + file.fileName() + QStringLiteral(": ") +
+                    file.errorString());
     // The kernel ends every attribute with a line feed.
     const QByteArray text = value.toUtf8() + '\n';
     if (file.write(text) != text.size())
@@ -187,8 +187,8 @@ bool SysfsFixture::makeLink(const QString &linkPath, const QString &target)
 {
     // Relative, as in the real sysfs, so the tree means the same wherever it lies.
     const QString relative = QFileInfo(linkPath).dir().relativeFilePath(target);
-    return QFile::link(relative, linkPath)
-           || fail(QStringLiteral("cannot link ") + linkPath + QStringLiteral(" to ") + target);
+    return QFile::link(relative, linkPath) ||
+           fail(QStringLiteral("cannot link ") + linkPath + QStringLiteral(" to ") + target);
 }
 
 bool SysfsFixture::makeDevice(const QString &dir, const QString &subsystem, const QString &driver)
@@ -197,32 +197,32 @@ bool SysfsFixture::makeDevice(const QString &dir, const QString &subsystem, cons
         return true;
     const QString bus = rootPath + QStringLiteral("/bus/") + subsystem;
     const QString driverDir = bus + QStringLiteral("/drivers/") + driver;
-    return makeDir(dir) && makeDir(driverDir)
-           && makeLink(dir + QStringLiteral("/subsystem"), bus)
-           && makeLink(dir + QStringLiteral("/driver"), driverDir);
+    return makeDir(dir) && makeDir(driverDir) &&
+           makeLink(dir + QStringLiteral("/subsystem"), bus) &&
+           makeLink(dir + QStringLiteral("/driver"), driverDir);
 }
 
 bool SysfsFixture::makeTty(const QString &ttyName, const QString &parentDir, Port &port)
 {
     port.deviceDir = parentDir;
     port.ttyDir = parentDir + QStringLiteral("/tty/") + ttyName;
-    return makeDir(port.ttyDir)
-           && makeLink(port.ttyDir + QStringLiteral("/subsystem"), rootPath + "/class/tty")
-           && makeLink(port.ttyDir + QStringLiteral("/device"), parentDir)
-           && writeAttribute(port.ttyDir, QStringLiteral("dev"), QStringLiteral("188:0"))
-           && makeLink(rootPath + QStringLiteral("/class/tty/") + ttyName, port.ttyDir);
+    return makeDir(port.ttyDir) &&
+           makeLink(port.ttyDir + QStringLiteral("/subsystem"), rootPath + "/class/tty") &&
+           makeLink(port.ttyDir + QStringLiteral("/device"), parentDir) &&
+           writeAttribute(port.ttyDir, QStringLiteral("dev"), QStringLiteral("188:0")) &&
+           makeLink(rootPath + QStringLiteral("/class/tty/") + ttyName, port.ttyDir);
 }
 
 SysfsFixture::Port SysfsFixture::addUsbDevice(const UsbDevice &usb, const QString &interfaceDriver)
 {
     Port port;
-    const QString device = rootPath + QLatin1String(UsbHostController) + QStringLiteral("/usb1/1-")
-                           + QString::number(++usbPorts);
-    const QString interface = device + QLatin1Char('/') + QFileInfo(device).fileName()
-                              + QStringLiteral(":1.0");
-    if (!makeDevice(device, QStringLiteral("usb"), QStringLiteral("usb"))
-        || !makeDevice(interface, QStringLiteral("usb"), interfaceDriver)
-        || !writeAttribute(interface, QStringLiteral("bInterfaceNumber"), QStringLiteral("00")))
+    const QString device = rootPath + QLatin1String(UsbHostController) +
+                           QStringLiteral("/usb1/1-") + QString::number(++usbPorts);
+    const QString interface =
+        device + QLatin1Char('/') + QFileInfo(device).fileName() + QStringLiteral(":1.0");
+    if (!makeDevice(device, QStringLiteral("usb"), QStringLiteral("usb")) ||
+        !makeDevice(interface, QStringLiteral("usb"), interfaceDriver) ||
+        !writeAttribute(interface, QStringLiteral("bInterfaceNumber"), QStringLiteral("00")))
         return port;
     const QList<QPair<QString, QString>> attributes = {
         {QStringLiteral("idVendor"), usb.idVendor},
@@ -232,7 +232,8 @@ SysfsFixture::Port SysfsFixture::addUsbDevice(const UsbDevice &usb, const QStrin
         {QStringLiteral("product"), usb.product},
     };
     for (const auto &attribute : attributes) {
-        if (!attribute.second.isEmpty() && !writeAttribute(device, attribute.first, attribute.second))
+        if (!attribute.second.isEmpty() &&
+            !writeAttribute(device, attribute.first, attribute.second))
             return port;
     }
     port.usbDeviceDir = device;

@@ -36,8 +36,8 @@ public:
     QString errorString() const;
     QString root() const;
 
-    static UsbDevice ftdiFt232r();   // 0403:6001, "FTDI", "FT232R USB UART"
-    static UsbDevice picoCdcAcm();   // 2e8a:000a, "Raspberry Pi", "Pico"
+    static UsbDevice ftdiFt232r(); // 0403:6001, "FTDI", "FT232R USB UART"
+    static UsbDevice picoCdcAcm(); // 2e8a:000a, "Raspberry Pi", "Pico"
 
     // A USB-to-serial converter (ttyUSB*): tty, usb-serial port, interface, USB device.
     Port addUsbSerialPort(const QString &ttyName, const UsbDevice &usb,
