@@ -1,0 +1,173 @@
+#include "workerthread.h"
+
+#include "winserialdevice.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace Cv {
+
+static constexpr qint64 ReadChunk = 1024;
+
+WorkerThread::WorkerThread(QObject *parent, WinSerialDevice *device)
+    : QThread(parent), device(device)
+{
+}
+
+WorkerThread::~WorkerThread() = default;
+
+qint64 WorkerThread::takeData(char *dest, qint64 maxSize)
+{
+    QMutexLocker locker(&dataMutex);
+    const qint64 unread = readBuffer.size() - readPos;
+    const qint64 n = qMin(maxSize, unread);
+    if (n <= 0)
+        return 0;
+    std::memcpy(dest, readBuffer.constData() + readPos, size_t(n));
+    // Taking never moves memory: the front is skipped until everything has been taken.
+    if (n == unread) {
+        readBuffer.clear();
+        readPos = 0;
+    } else {
+        readPos += qint32(n);
+    }
+    return n;
+}
+
+void WorkerThread::requestStop()
+{
+    QMutexLocker locker(&dataMutex);
+    stopRequested = true;
+    stopCondition.wakeAll();
+}
+
+void WorkerThread::clearForStart()
+{
+    QMutexLocker locker(&dataMutex);
+    stopRequested = false;
+    failedLine = false;
+    failedLineMessage.clear();
+    lastFailureMessage.clear();
+    lastFailureCode = 0;
+}
+
+bool WorkerThread::lineFailed() const
+{
+    QMutexLocker locker(&dataMutex);
+    return failedLine;
+}
+
+QString WorkerThread::lineErrorString() const
+{
+    QMutexLocker locker(&dataMutex);
+    return failedLineMessage;
+}
+
+QString WorkerThread::lastErrorString() const
+{
+    QMutexLocker locker(&dataMutex);
+    return lastFailureMessage;
+}
+
+int WorkerThread::lastErrorCode() const
+{
+    QMutexLocker locker(&dataMutex);
+    return lastFailureCode;
+}
+
+bool WorkerThread::isStopRequested()
+{
+    QMutexLocker locker(&dataMutex);
+    return stopRequested;
+}
+
+void WorkerThread::noteFailure(bool readFailed)
+{
+    const QString message = device->errorString();
+    const int code = device->lastErrorCode();
+    QMutexLocker locker(&dataMutex);
+    lastFailureMessage = message;
+    lastFailureCode = code;
+    if (readFailed) {
+        failedLine = true;
+        failedLineMessage = message;
+    }
+}
+
+void WorkerThread::run()
+{
+    readyReadMutex.lock();
+    bytesWrittenMutex.lock();
+    {
+        QMutexLocker locker(&dataMutex);
+        readBuffer.clear();
+        readPos = 0;
+    }
+
+    char chunk[ReadChunk];
+    while (!isStopRequested()) {
+        sendPhase();
+
+        const qint64 count = device->read(chunk, ReadChunk);
+        if (count > 0) {
+            {
+                QMutexLocker locker(&dataMutex);
+                readBuffer.append(chunk, count);
+            }
+            readyReadMutex.unlock();
+            emit readyRead();
+            readyReadMutex.lock();
+        } else if (count < 0) {
+            noteFailure(true);
+        }
+
+        if (isStopRequested())
+            break;
+        if (count <= 0)
+            emit readTimeOut();
+
+        // A failed read returns at once (an unplugged adapter fails every read). Resting for
+        // the read time-out keeps the cycle at the pace of an idle line instead of a busy loop
+        // that floods the GUI thread with announcements; a stop request ends the rest.
+        if (count < 0) {
+            const QDeadlineTimer rest(device->readTimeout());
+            QMutexLocker locker(&dataMutex);
+            while (!stopRequested && !rest.hasExpired())
+                stopCondition.wait(&dataMutex, rest);
+        }
+    }
+
+    bytesWrittenMutex.unlock();
+    readyReadMutex.unlock();
+}
+
+void WorkerThread::sendPhase()
+{
+    QMutexLocker writeLocker(&writeBufferMutex);
+    if (writeBuffer.isEmpty())
+        return;
+    qint64 sent = 0;
+    for (;;) {
+        const qint64 count = device->write(writeBuffer.constData() + sent,
+                                           writeBuffer.size() - sent);
+        // A failed write keeps the whole buffer for the next cycle.
+        if (count < 0) {
+            noteFailure(false);
+            return;
+        }
+        bytesWrittenMutex.unlock();
+        emit bytesWritten(count);
+        bytesWrittenMutex.lock();
+        sent += count;
+        if (sent == writeBuffer.size()) {
+            writeBuffer.clear();
+            return;
+        }
+        if (isStopRequested())
+            return;
+    }
+}
+
+} // namespace Cv

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+namespace Cv {
+
+class WinSerialDevice;
+
+// Does all the blocking I/O of one open port so that the GUI thread never waits on the line:
+// in each cycle it sends what has been queued, then makes one short read. Received bytes are
+// announced with readyRead(), an empty read with readTimeOut(), sent bytes with bytesWritten().
+class WorkerThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    WorkerThread(QObject *parent, WinSerialDevice *device);
+    ~WorkerThread() override;
+
+    // Takes at most maxSize unread bytes from the front of the receive buffer.
+    qint64 takeData(char *dest, qint64 maxSize);
+
+    // Ends the run at the next check, and at once when the thread is resting after a failed
+    // read. Safe from any thread.
+    void requestStop();
+    // Prepares a new run: no stop pending and no failed line. Called before start().
+    void clearForStart();
+
+    // Whether a read has failed since clearForStart(), and the serial device's message for it.
+    bool lineFailed() const;
+    QString lineErrorString() const;
+    // The serial device's last failure while this thread runs (read or write), with its code.
+    QString lastErrorString() const;
+    int lastErrorCode() const;
+
+signals:
+    void readyRead();
+    void readTimeOut();
+    void bytesWritten(qint64 bytes);
+
+protected:
+    void run() override;
+
+private:
+    friend class WinSerialDeviceAsync;
+
+    void sendPhase();
+    void noteFailure(bool readFailed);
+    bool isStopRequested();
+
+    WinSerialDevice *const device;
+    QByteArray readBuffer;
+    qint32 readPos = 0;
+    mutable QMutex dataMutex;
+    QMutex readyReadMutex;
+    bool stopRequested = false;
+    QByteArray writeBuffer;
+    QMutex writeBufferMutex;
+    QMutex bytesWrittenMutex;
+
+    // Guarded by dataMutex as well.
+    QWaitCondition stopCondition;
+    bool failedLine = false;
+    QString failedLineMessage;
+    QString lastFailureMessage;
+    int lastFailureCode = 0;
+};
+
+} // namespace Cv
