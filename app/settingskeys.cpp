@@ -3,6 +3,9 @@
 namespace SettingsKeys {
 
 const QString DialogLanguage = QStringLiteral("CvGui/DialogLanguage");
+// Defined after the group in this same file, so the group is already built.
+const QString DialogLanguageFilePath = QStringLiteral("%1/FilePath").arg(DialogLanguage);
+const QString DialogLanguageIso639Code = QStringLiteral("%1/Iso639Code").arg(DialogLanguage);
 const QString MainWindowGeometry = QStringLiteral("MainWindow/Geometry");
 const QString MainWindowState = QStringLiteral("MainWindow/State");
 const QString DevicePortName = QStringLiteral("Device/PortName");

@@ -6,7 +6,9 @@
 // catalogue folder. Every reader and writer uses these, so a key is spelt in one place only.
 namespace SettingsKeys {
 
-extern const QString DialogLanguage;        // group of the language choice
+extern const QString DialogLanguage;           // group of the language choice
+extern const QString DialogLanguageFilePath;   // the chosen catalogue's path, below that group
+extern const QString DialogLanguageIso639Code; // its two-letter language code
 extern const QString MainWindowGeometry;
 extern const QString MainWindowState;
 extern const QString DevicePortName;

@@ -1,0 +1,23 @@
+#include "applicationidentity.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace ApplicationIdentity {
+
+const QString OrganizationName = QStringLiteral("Varnholt");
+const QString OrganizationDomain = QStringLiteral("varnholt.example");
+const QString ApplicationName = QStringLiteral("Varnholt Raduz Quillon");
+const QString Version = QStringLiteral(LUMADEX_VERSION);
+const QString DesktopFileName = QStringLiteral(LUMADEX_DESKTOP_FILE_NAME);
+
+void apply()
+{
+    QCoreApplication::setOrganizationName(OrganizationName);
+    QCoreApplication::setOrganizationDomain(OrganizationDomain);
+    QCoreApplication::setApplicationName(ApplicationName);
+    QCoreApplication::setApplicationVersion(Version);
+    QGuiApplication::setDesktopFileName(DesktopFileName);
+}
+
+} // namespace ApplicationIdentity

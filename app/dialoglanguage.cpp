@@ -1,0 +1,59 @@
+#include "dialoglanguage.h"
+
+#include "settingskeys.h"
+#include "translations.h"
+
+#include <QLocale>
+#include <QSettings>
+
+DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent) : QDialog(parent)
+{
+    const QString storedPath = QSettings().value(SettingsKeys::DialogLanguageFilePath).toString();
+    ui.setupUi(this);
+
+    // The system's language, not the default locale: at a first start they are the same, and
+    // later the stored path decides anyway.
+    const QLocale system = QLocale::system();
+
+    const QStringList catalogues = applicationCatalogues(dir);
+    for (int n = 0; n < catalogues.size(); ++n) {
+        const QString &path = catalogues.at(n);
+        const QString code = catalogueLanguageCode(path);
+        const QLocale locale(code);
+
+        ui.languageCombo->addItem(QLocale::languageToString(locale.language()));
+        ui.languageCombo->setItemData(n, path, Qt::UserRole);
+        ui.languageCombo->setItemData(n, code, Qt::UserRole + 1);
+
+        // Later matches win, so of two catalogues in the system's language the last is taken.
+        const bool matches =
+            storedPath.isEmpty() ? locale.language() == system.language() : storedPath == path;
+        if (matches)
+            ui.languageCombo->setCurrentIndex(n);
+    }
+}
+
+DialogLanguage::~DialogLanguage() = default;
+
+QString DialogLanguage::selectedFilePath() const
+{
+    return ui.languageCombo->currentData(Qt::UserRole).toString();
+}
+
+QString DialogLanguage::selectedIso639Code() const
+{
+    return ui.languageCombo->currentData(Qt::UserRole + 1).toString();
+}
+
+int DialogLanguage::languageCount() const
+{
+    return ui.languageCombo->count();
+}
+
+void DialogLanguage::accept()
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::DialogLanguageFilePath, selectedFilePath());
+    settings.setValue(SettingsKeys::DialogLanguageIso639Code, selectedIso639Code());
+    QDialog::accept();
+}

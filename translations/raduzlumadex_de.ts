@@ -1,0 +1,786 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../cli/main.cpp" line="+48"/>
+        <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
+        <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, oder ein Gerätepfad.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PORT</source>
+        <translation>ANSCHLUSS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write the data to FILE, replacing it only once the download is complete. Without it, or with -, the data goes to standard output.</source>
+        <translation>Schreibt die Daten in DATEI und ersetzt sie erst, wenn die Übertragung vollständig ist. Ohne diese Option oder mit - gehen die Daten auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert to the German convention: commas become semicolons, then full stops become commas.</source>
+        <translation>In das deutsche Format umwandeln: Kommas werden zu Semikolons, danach Punkte zu Kommas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give up when no data has arrived after SECONDS (default: wait for ever).</source>
+        <translation>Aufgeben, wenn nach SEKUNDEN keine Daten angekommen sind (Vorgabe: unbegrenzt warten).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SECONDS</source>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Downloads the stored results of a photovoltaic installation tester.
+
+Commands:
+  list       One line per serial port: name, device path, friendly name and,
+             for USB adapters, VID:PID; separated by tabs.
+  download   Sends the tester its two commands and writes the reply, which
+             ends at the first silence after data, unchanged.
+
+Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
+--wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+        <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
+
+Befehle:
+  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename
+             und bei USB-Adaptern VID:PID; durch Tabulatoren getrennt.
+  download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
+             die mit der ersten Pause nach Daten endet, unverändert.
+
+Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
+3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben,
+5 Verbindung unterbrochen, 130 abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>list or download</source>
+        <translation>list oder download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN]</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No command given.</source>
+        <translation>Kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;list&apos; takes no option --%1.</source>
+        <translation>&apos;list&apos; kennt keine Option --%1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&apos;download&apos; needs --port PORT.</source>
+        <translation>&apos;download&apos; benötigt --port ANSCHLUSS.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown command &apos;%1&apos;.</source>
+        <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
+        <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A closed standard output will end the program without a message.</source>
+        <translation>Eine geschlossene Standardausgabe beendet das Programm ohne Meldung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl-C will end the program without writing anything: %1</source>
+        <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleReport</name>
+    <message>
+        <location filename="../tools/testersim/consolereport.cpp" line="+52"/>
+        <source>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> after %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; hung up as asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; the program closed the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>; the simulator stalled for more than %1 ms: this transfer proves nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the program opened the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the line is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>received %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unexpected bytes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>data request ignored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>line: %1, as the tester needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line: %1, NOT as the tester needs: 9600 baud, 8 data bits, no parity, 1 stop bit, raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>sending %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogLanguage</name>
+    <message>
+        <location filename="../app/dialoglanguage.ui" line="+14"/>
+        <source>Please choose a language</source>
+        <translation>Bitte wählen Sie eine Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadCommand</name>
+    <message>
+        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <source>Now initiate the download on the tester</source>
+        <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No data arrived within %1 s.</source>
+        <translation>Innerhalb von %1 s sind keine Daten angekommen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection to the tester was lost before any data arrived.</source>
+        <translation>Die Verbindung zum Prüfgerät wurde unterbrochen, bevor Daten angekommen sind.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection to the tester was lost. The data received so far may be incomplete.</source>
+        <translation>Die Verbindung zum Prüfgerät wurde unterbrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interrupted before any data arrived.</source>
+        <translation>Abgebrochen, bevor Daten angekommen sind.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interrupted. The data received so far may be incomplete.</source>
+        <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No data received; nothing was written.</source>
+        <translation>Keine Daten empfangen; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Received %1 bytes in %2 s; nothing was written.</source>
+        <translation>%1 Bytes in %2 s empfangen; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Received %1 bytes in %2 s; %3.</source>
+        <translation>%1 Bytes in %2 s empfangen; %3.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>written to standard output</source>
+        <translation>auf die Standardausgabe geschrieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>saved to %1</source>
+        <translation>in %1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <location filename="../tools/testersim/linesettings.cpp" line="+16"/>
+        <source>no parity</source>
+        <translation>keine Parität</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>even parity</source>
+        <translation>gerade Parität</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>odd parity</source>
+        <translation>ungerade Parität</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mark parity</source>
+        <translation>Mark-Parität</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>space parity</source>
+        <translation>Space-Parität</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown parity</source>
+        <translation>unbekannte Parität</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 baud</source>
+        <translation>%1 Baud</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 data bits</source>
+        <translation>%1 Datenbits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 stop bit</source>
+        <translation>1 Stoppbit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 stop bits</source>
+        <translation>%1 Stoppbits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RTS/CTS flow control</source>
+        <translation>RTS/CTS-Flusssteuerung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>XON/XOFF flow control</source>
+        <translation>XON/XOFF-Flusssteuerung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not raw: %1</source>
+        <translation>nicht roh: %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+260"/>
+        <source>line by line (ICANON)</source>
+        <translation>zeilenweise (ICANON)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>echo (ECHO)</source>
+        <translation>Echo (ECHO)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>signal characters (ISIG)</source>
+        <translation>Signalzeichen (ISIG)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CR read as LF (ICRNL)</source>
+        <translation>CR als LF gelesen (ICRNL)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>LF read as CR (INLCR)</source>
+        <translation>LF als CR gelesen (INLCR)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CR dropped (IGNCR)</source>
+        <translation>CR verworfen (IGNCR)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>8th bit stripped (ISTRIP)</source>
+        <translation>8. Bit entfernt (ISTRIP)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>parity marks (PARMRK)</source>
+        <translation>Paritätsmarkierungen (PARMRK)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>output processing (OPOST)</source>
+        <translation>Ausgabeverarbeitung (OPOST)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../gui/mainwindow.ui" line="+14"/>
+        <source>Raduz Lumadex</source>
+        <translation>Raduz Lumadex</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Device Connection</source>
+        <translation>Geräteverbindung</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloaded Output</source>
+        <translation>Heruntergeladene Daten</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Country Settings</source>
+        <translation>Ländereinstellungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+44"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quits the application</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refresh Ports</source>
+        <translation>Anschlüsse aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refreshes the list of COM ports</source>
+        <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows version information about Raduz Lumadex</source>
+        <translation>Zeigt die Versionsinformationen zu Raduz Lumadex</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Change Language...</source>
+        <translation>Sprache ändern...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change the language used in this application</source>
+        <translation>Ändert die Sprache dieses Programms</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Shows documentation</source>
+        <translation>Zeigt die Dokumentation</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Convert CSV Data</source>
+        <translation>CSV-Daten umwandeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow.cpp" line="+75"/>
+        <source>Please select a port and connect your device</source>
+        <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The language will be changed next time Raduz Lumadex is started.</source>
+        <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Would you like to restart now?</source>
+        <translation>Möchten Sie das Programm jetzt neu starten?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Raduz Lumadex
+
+ %1
+</source>
+        <comment>The %1 is replaced with the version number so please don&apos;t remove it!</comment>
+        <translation>Raduz Lumadex
+
+ %1
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About Corvane Raduz Lumadex</source>
+        <comment>Title of the About box</comment>
+        <translation>Über Corvane Raduz Lumadex</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <source>Now initiate the download on the tester</source>
+        <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Downloading...</source>
+        <translation>Übertragung läuft...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The connection to the tester was lost.</source>
+        <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data received so far may be incomplete.</source>
+        <translation>Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+21"/>
+        <source>Comma Separated Value files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save downloaded data to file</source>
+        <translation>Heruntergeladene Daten in Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>File successfully saved</source>
+        <translation>Datei erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Would you like to convert the data to German format?</source>
+        <translation>Möchten Sie die Daten in das deutsche Format umwandeln?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</source>
+        <translation>Dezimalpunkte werden durch Kommas ersetzt und die Kommas zwischen den Feldern durch Semikolons.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
+        <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
+        <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
+    </message>
+    <message>
+        <location filename="../core/openfailure.cpp" line="+7"/>
+        <source>Failed to connect. Please check the device is connected and switched on</source>
+        <translation>Verbindung fehlgeschlagen. Bitte prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No port is selected. Connect the tester&apos;s adapter and choose Tools &gt; Refresh Ports.</source>
+        <translation>Kein Anschluss ausgewählt. Schließen Sie den Adapter des Prüfgeräts an und wählen Sie Extras &gt; Anschlüsse aktualisieren.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You are not allowed to use the port %1. Your user account must belong to the group &quot;%2&quot; that owns it; add it to that group, then log out and log in again.</source>
+        <translation>Sie dürfen den Anschluss %1 nicht verwenden. Ihr Benutzerkonto muss der Gruppe „%2“ angehören, der er gehört; fügen Sie es dieser Gruppe hinzu, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The port %1 is being used by another program. Close that program and try again.</source>
+        <translation>Der Anschluss %1 wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port %1 is not there. Check that the adapter is plugged in, then choose Tools &gt; Refresh Ports.</source>
+        <translation>Den Anschluss %1 gibt es nicht. Prüfen Sie, ob der Adapter eingesteckt ist, und wählen Sie dann Extras &gt; Anschlüsse aktualisieren.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system could not open the port %1 (error %2).</source>
+        <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressMeter</name>
+    <message>
+        <location filename="../cli/progressmeter.cpp" line="+13"/>
+        <source>%1 bytes received, %2 bytes/s, %3:%4</source>
+        <translation>%1 Bytes empfangen, %2 Bytes/s, %3:%4</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorCommandLine</name>
+    <message>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+32"/>
+        <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send the bytes of &lt;file&gt; as the reply (default: the built-in sample of stored results).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait &lt;ms&gt; milliseconds after the data request before sending, as the user starting the transfer on the tester (default: 1000).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>How long the silence of --pause-after lasts, in milliseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop the line after &lt;bytes&gt; bytes of the reply, as an unplugged adapter does; a new line is offered afterwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit after the first reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Unexpected argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>--delay needs a number of milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--baud needs 0 or a rate from 50 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--pause-after and --pause go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--pause-after needs a number of bytes from 1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--pause needs a number of milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--hangup-after needs a number of bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+5"/>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLink</name>
+    <message>
+        <location filename="../tools/testersim/slavelink.cpp" line="+28"/>
+        <source>Cannot replace the link %1</source>
+        <translation>Der Link %1 kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 exists and is not a link</source>
+        <translation>%1 existiert und ist kein Link</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot create the link %1 to %2</source>
+        <translation>Der Link %1 auf %2 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TesterSimulator</name>
+    <message>
+        <location filename="../tools/testersim/testersimulator.cpp" line="+98"/>
+        <source>The line is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a reply is already under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../tools/testersim/main.cpp" line="+38"/>
+        <source>Try --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reply: %1 bytes from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

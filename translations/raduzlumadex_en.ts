@@ -1,0 +1,785 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../cli/main.cpp" line="+48"/>
+        <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
+        <translation>The port to download from: a name as &apos;list&apos; shows it, or a device path.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write the data to FILE, replacing it only once the download is complete. Without it, or with -, the data goes to standard output.</source>
+        <translation>Write the data to FILE, replacing it only once the download is complete. Without it, or with -, the data goes to standard output.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert to the German convention: commas become semicolons, then full stops become commas.</source>
+        <translation>Convert to the German convention: commas become semicolons, then full stops become commas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give up when no data has arrived after SECONDS (default: wait for ever).</source>
+        <translation>Give up when no data has arrived after SECONDS (default: wait for ever).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SECONDS</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Downloads the stored results of a photovoltaic installation tester.
+
+Commands:
+  list       One line per serial port: name, device path, friendly name and,
+             for USB adapters, VID:PID; separated by tabs.
+  download   Sends the tester its two commands and writes the reply, which
+             ends at the first silence after data, unchanged.
+
+Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
+--wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+        <translation>Downloads the stored results of a photovoltaic installation tester.
+
+Commands:
+  list       One line per serial port: name, device path, friendly name and,
+             for USB adapters, VID:PID; separated by tabs.
+  download   Sends the tester its two commands and writes the reply, which
+             ends at the first silence after data, unchanged.
+
+Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
+--wait, 4 output not written, 5 connection lost, 130 interrupted.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>list or download</source>
+        <translation>list or download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No command given.</source>
+        <translation>No command given.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;list&apos; takes no option --%1.</source>
+        <translation>&apos;list&apos; takes no option --%1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&apos;download&apos; needs --port PORT.</source>
+        <translation>&apos;download&apos; needs --port PORT.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown command &apos;%1&apos;.</source>
+        <translation>Unknown command &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
+        <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Could not write to standard output: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A closed standard output will end the program without a message.</source>
+        <translation>A closed standard output will end the program without a message.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl-C will end the program without writing anything: %1</source>
+        <translation>Ctrl-C will end the program without writing anything: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleReport</name>
+    <message>
+        <location filename="../tools/testersim/consolereport.cpp" line="+52"/>
+        <source>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</source>
+        <translation>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> after %1 bytes</source>
+        <translation> after %1 bytes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; hung up as asked</source>
+        <translation>; hung up as asked</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; the program closed the line</source>
+        <translation>; the program closed the line</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; stopped</source>
+        <translation>; stopped</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>; the simulator stalled for more than %1 ms: this transfer proves nothing</source>
+        <translation>; the simulator stalled for more than %1 ms: this transfer proves nothing</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the program opened the line</source>
+        <translation>the program opened the line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the line is closed</source>
+        <translation>the line is closed</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>received %1</source>
+        <translation>received %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unexpected bytes: %1</source>
+        <translation>unexpected bytes: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>data request ignored: %1</source>
+        <translation>data request ignored: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>line: %1, as the tester needs</source>
+        <translation>line: %1, as the tester needs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line: %1, NOT as the tester needs: 9600 baud, 8 data bits, no parity, 1 stop bit, raw</source>
+        <translation>line: %1, NOT as the tester needs: 9600 baud, 8 data bits, no parity, 1 stop bit, raw</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>sending %1 bytes</source>
+        <translation>sending %1 bytes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>failed: %1</source>
+        <translation>failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogLanguage</name>
+    <message>
+        <location filename="../app/dialoglanguage.ui" line="+14"/>
+        <source>Please choose a language</source>
+        <translation>Please choose a language</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadCommand</name>
+    <message>
+        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <source>Now initiate the download on the tester</source>
+        <translation>Now initiate the download on the tester</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No data arrived within %1 s.</source>
+        <translation>No data arrived within %1 s.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection to the tester was lost before any data arrived.</source>
+        <translation>The connection to the tester was lost before any data arrived.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection to the tester was lost. The data received so far may be incomplete.</source>
+        <translation>The connection to the tester was lost. The data received so far may be incomplete.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interrupted before any data arrived.</source>
+        <translation>Interrupted before any data arrived.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interrupted. The data received so far may be incomplete.</source>
+        <translation>Interrupted. The data received so far may be incomplete.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No data received; nothing was written.</source>
+        <translation>No data received; nothing was written.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Received %1 bytes in %2 s; nothing was written.</source>
+        <translation>Received %1 bytes in %2 s; nothing was written.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Received %1 bytes in %2 s; %3.</source>
+        <translation>Received %1 bytes in %2 s; %3.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Could not write to standard output: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>written to standard output</source>
+        <translation>written to standard output</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>saved to %1</source>
+        <translation>saved to %1</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <location filename="../tools/testersim/linesettings.cpp" line="+16"/>
+        <source>no parity</source>
+        <translation>no parity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>even parity</source>
+        <translation>even parity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>odd parity</source>
+        <translation>odd parity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mark parity</source>
+        <translation>mark parity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>space parity</source>
+        <translation>space parity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown parity</source>
+        <translation>unknown parity</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 baud</source>
+        <translation>%1 baud</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 data bits</source>
+        <translation>%1 data bits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 stop bit</source>
+        <translation>1 stop bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 stop bits</source>
+        <translation>%1 stop bits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RTS/CTS flow control</source>
+        <translation>RTS/CTS flow control</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>XON/XOFF flow control</source>
+        <translation>XON/XOFF flow control</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not raw: %1</source>
+        <translation>not raw: %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+260"/>
+        <source>line by line (ICANON)</source>
+        <translation>line by line (ICANON)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>echo (ECHO)</source>
+        <translation>echo (ECHO)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>signal characters (ISIG)</source>
+        <translation>signal characters (ISIG)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CR read as LF (ICRNL)</source>
+        <translation>CR read as LF (ICRNL)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>LF read as CR (INLCR)</source>
+        <translation>LF read as CR (INLCR)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CR dropped (IGNCR)</source>
+        <translation>CR dropped (IGNCR)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>8th bit stripped (ISTRIP)</source>
+        <translation>8th bit stripped (ISTRIP)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>parity marks (PARMRK)</source>
+        <translation>parity marks (PARMRK)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>output processing (OPOST)</source>
+        <translation>output processing (OPOST)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../gui/mainwindow.ui" line="+14"/>
+        <source>Raduz Lumadex</source>
+        <translation>Raduz Lumadex</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Device Connection</source>
+        <translation>Device Connection</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloaded Output</source>
+        <translation>Downloaded Output</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Country Settings</source>
+        <translation>Country Settings</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+44"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quits the application</source>
+        <translation>Quits the application</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refresh Ports</source>
+        <translation>Refresh Ports</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refreshes the list of COM ports</source>
+        <translation>Refreshes the list of COM ports</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows version information about Raduz Lumadex</source>
+        <translation>Shows version information about Raduz Lumadex</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Change Language...</source>
+        <translation>Change Language...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change the language used in this application</source>
+        <translation>Change the language used in this application</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Shows documentation</source>
+        <translation>Shows documentation</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Convert CSV Data</source>
+        <translation>Convert CSV Data</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow.cpp" line="+75"/>
+        <source>Please select a port and connect your device</source>
+        <translation>Please select a port and connect your device</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The language will be changed next time Raduz Lumadex is started.</source>
+        <translation>The language will be changed next time Raduz Lumadex is started.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Would you like to restart now?</source>
+        <translation>Would you like to restart now?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Raduz Lumadex
+
+ %1
+</source>
+        <comment>The %1 is replaced with the version number so please don&apos;t remove it!</comment>
+        <translation>Raduz Lumadex
+
+ %1
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About Corvane Raduz Lumadex</source>
+        <comment>Title of the About box</comment>
+        <translation>About Corvane Raduz Lumadex</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <source>Now initiate the download on the tester</source>
+        <translation>Now initiate the download on the tester</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Downloading...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The connection to the tester was lost.</source>
+        <translation>The connection to the tester was lost.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data received so far may be incomplete.</source>
+        <translation>The data received so far may be incomplete.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+21"/>
+        <source>Comma Separated Value files (*.csv)</source>
+        <translation>Comma Separated Value files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save downloaded data to file</source>
+        <translation>Save downloaded data to file</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>File successfully saved</source>
+        <translation>File successfully saved</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Would you like to convert the data to German format?</source>
+        <translation>Would you like to convert the data to German format?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</source>
+        <translation>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
+        <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
+        <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
+    </message>
+    <message>
+        <location filename="../core/openfailure.cpp" line="+7"/>
+        <source>Failed to connect. Please check the device is connected and switched on</source>
+        <translation>Failed to connect. Please check the device is connected and switched on</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No port is selected. Connect the tester&apos;s adapter and choose Tools &gt; Refresh Ports.</source>
+        <translation>No port is selected. Connect the tester&apos;s adapter and choose Tools &gt; Refresh Ports.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You are not allowed to use the port %1. Your user account must belong to the group &quot;%2&quot; that owns it; add it to that group, then log out and log in again.</source>
+        <translation>You are not allowed to use the port %1. Your user account must belong to the group &quot;%2&quot; that owns it; add it to that group, then log out and log in again.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The port %1 is being used by another program. Close that program and try again.</source>
+        <translation>The port %1 is being used by another program. Close that program and try again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port %1 is not there. Check that the adapter is plugged in, then choose Tools &gt; Refresh Ports.</source>
+        <translation>The port %1 is not there. Check that the adapter is plugged in, then choose Tools &gt; Refresh Ports.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system could not open the port %1 (error %2).</source>
+        <translation>The system could not open the port %1 (error %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressMeter</name>
+    <message>
+        <location filename="../cli/progressmeter.cpp" line="+13"/>
+        <source>%1 bytes received, %2 bytes/s, %3:%4</source>
+        <translation>%1 bytes received, %2 bytes/s, %3:%4</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorCommandLine</name>
+    <message>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+32"/>
+        <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
+        <translation>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send the bytes of &lt;file&gt; as the reply (default: the built-in sample of stored results).</source>
+        <translation>Send the bytes of &lt;file&gt; as the reply (default: the built-in sample of stored results).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait &lt;ms&gt; milliseconds after the data request before sending, as the user starting the transfer on the tester (default: 1000).</source>
+        <translation>Wait &lt;ms&gt; milliseconds after the data request before sending, as the user starting the transfer on the tester (default: 1000).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
+        <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</source>
+        <translation>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>How long the silence of --pause-after lasts, in milliseconds.</source>
+        <translation>How long the silence of --pause-after lasts, in milliseconds.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop the line after &lt;bytes&gt; bytes of the reply, as an unplugged adapter does; a new line is offered afterwards.</source>
+        <translation>Drop the line after &lt;bytes&gt; bytes of the reply, as an unplugged adapter does; a new line is offered afterwards.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit after the first reply.</source>
+        <translation>Exit after the first reply.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>--delay needs a number of milliseconds</source>
+        <translation>--delay needs a number of milliseconds</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--baud needs 0 or a rate from 50 to %1</source>
+        <translation>--baud needs 0 or a rate from 50 to %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--pause-after and --pause go together</source>
+        <translation>--pause-after and --pause go together</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--pause-after needs a number of bytes from 1 on</source>
+        <translation>--pause-after needs a number of bytes from 1 on</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--pause needs a number of milliseconds</source>
+        <translation>--pause needs a number of milliseconds</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--hangup-after needs a number of bytes</source>
+        <translation>--hangup-after needs a number of bytes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+5"/>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLink</name>
+    <message>
+        <location filename="../tools/testersim/slavelink.cpp" line="+28"/>
+        <source>Cannot replace the link %1</source>
+        <translation>Cannot replace the link %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 exists and is not a link</source>
+        <translation>%1 exists and is not a link</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot create the link %1 to %2</source>
+        <translation>Cannot create the link %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>TesterSimulator</name>
+    <message>
+        <location filename="../tools/testersim/main.cpp" line="+38"/>
+        <source>Try --help.</source>
+        <translation>Try --help.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reply: %1 bytes from %2</source>
+        <translation>reply: %1 bytes from %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/testersim/testersimulator.cpp" line="+98"/>
+        <source>The line is not open</source>
+        <translation>The line is not open</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
+        <translation>not in remote mode: &quot;SYST:REM&quot; did not come first</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a reply is already under way</source>
+        <translation>a reply is already under way</translation>
+    </message>
+</context>
+</TS>
