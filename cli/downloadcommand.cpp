@@ -1,0 +1,143 @@
+#include "downloadcommand.h"
+
+#include "console.h"
+#include "datafilewriter.h"
+#include "exitstatus.h"
+#include "germanconversion.h"
+#include "openfailure.h"
+
+#include <QCoreApplication>
+
+DownloadCommand::DownloadCommand(const Options &options, QObject *parent)
+    : QObject(parent), options(options), download(new CliDownload(options.port, this)),
+      showsProgress(Console::isStandardErrorTerminal())
+{
+    download->setFirstByteLimit(options.firstByteLimitMs);
+    connect(download, &CliDownload::received, this, &DownloadCommand::showProgress);
+    connect(download, &CliDownload::finished, this, &DownloadCommand::downloadFinished);
+}
+
+bool DownloadCommand::isStandardOutput(const QString &output)
+{
+    return output.isEmpty() || output == QLatin1String("-");
+}
+
+bool DownloadCommand::start()
+{
+    if (download->start()) {
+        if (showsProgress)
+            Console::writeStandardError(tr("Now initiate the download on the tester") +
+                                        QLatin1Char('\n'));
+        return true;
+    }
+    endSerialMessage();
+    report(OpenFailure::message());
+    report(OpenFailure::explanation(download->openedPath(), download->openErrorCode()));
+    status = ExitStatus::OpenFailed;
+    return false;
+}
+
+void DownloadCommand::interrupt()
+{
+    download->interrupt();
+}
+
+void DownloadCommand::showProgress(qint64 totalBytes)
+{
+    if (showsProgress)
+        progress.update(totalBytes, download->transferMilliseconds());
+}
+
+void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
+{
+    const QByteArray &data = download->data();
+    progress.finish(data.size(), download->transferMilliseconds());
+
+    switch (outcome) {
+    case CliDownload::Outcome::Complete:
+        status = ExitStatus::Saved;
+        break;
+    case CliDownload::Outcome::NoData:
+        report(tr("No data arrived within %1 s.").arg(options.firstByteLimitMs / 1000.0));
+        status = ExitStatus::NoData;
+        break;
+    case CliDownload::Outcome::Lost:
+        endSerialMessage();
+        report(data.isEmpty()
+                   ? tr("The connection to the tester was lost before any data arrived.")
+                   : tr("The connection to the tester was lost. The data received so far may "
+                        "be incomplete."));
+        status = ExitStatus::ConnectionLost;
+        break;
+    case CliDownload::Outcome::Interrupted:
+        report(data.isEmpty() ? tr("Interrupted before any data arrived.")
+                              : tr("Interrupted. The data received so far may be incomplete."));
+        status = ExitStatus::Interrupted;
+        break;
+    case CliDownload::Outcome::Idle:
+    case CliDownload::Outcome::Running:
+    case CliDownload::Outcome::OpenFailed:
+        return;
+    }
+
+    // Nothing arrived: an existing output file stays as it was.
+    bool written = false;
+    if (!data.isEmpty()) {
+        written = writeData();
+        // Lost data weighs more than how the download ended.
+        if (!written)
+            status = ExitStatus::WriteFailed;
+    }
+
+    const QString seconds = QString::number(download->transferMilliseconds() / 1000.0, 'f', 1);
+    QString summary;
+    if (data.isEmpty())
+        summary = tr("No data received; nothing was written.");
+    else if (!written)
+        summary =
+            tr("Received %1 bytes in %2 s; nothing was written.").arg(data.size()).arg(seconds);
+    else
+        summary =
+            tr("Received %1 bytes in %2 s; %3.").arg(data.size()).arg(seconds, destination());
+    Console::writeStandardError(summary + QLatin1Char('\n'));
+
+    emit done(status);
+}
+
+bool DownloadCommand::writeData()
+{
+    // Converted whatever the output is called: the user asked for it.
+    const QByteArray data =
+        options.german ? GermanConversion::convert(download->data()) : download->data();
+
+    QString error;
+    if (isStandardOutput(options.output)) {
+        if (Console::writeStandardOutput(data, &error))
+            return true;
+        report(tr("Could not write to standard output: %1").arg(error));
+        return false;
+    }
+    if (DataFileWriter::write(options.output, data, &error))
+        return true;
+    report(tr("Could not write %1: %2").arg(options.output, error));
+    return false;
+}
+
+QString DownloadCommand::destination() const
+{
+    if (isStandardOutput(options.output))
+        return tr("written to standard output");
+    return tr("saved to %1").arg(options.output);
+}
+
+void DownloadCommand::endSerialMessage()
+{
+    // The serial layer writes its failures to standard error without a line end.
+    Console::writeStandardError(QStringLiteral("\n"));
+}
+
+void DownloadCommand::report(const QString &message)
+{
+    Console::writeStandardError(QCoreApplication::applicationName() + QLatin1String(": ") +
+                                message + QLatin1Char('\n'));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "clidownload.h"
+#include "progressmeter.h"
+
+#include <QObject>
+#include <QString>
+
+// `raduz-lumadex-cli download`: runs one download and puts the reply where the user asked,
+// with the messages and the exit status that scripts rely on.
+class DownloadCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QString port;
+        QString output; // a file; empty or "-" for standard output
+        bool german = false;
+        int firstByteLimitMs = -1; // negative: wait for the first byte for ever
+    };
+
+    explicit DownloadCommand(const Options &options, QObject *parent = nullptr);
+
+    // Opens the port and starts the download. False when it could not start; exitStatus()
+    // then holds the result and the reason has been written to standard error.
+    bool start();
+    // Ends the download early; what has arrived is still written.
+    void interrupt();
+
+    int exitStatus() const { return status; }
+
+    static bool isStandardOutput(const QString &output);
+
+signals:
+    // The download is over and its data, if any, written.
+    void done(int exitStatus);
+
+private:
+    void showProgress(qint64 totalBytes);
+    void downloadFinished(CliDownload::Outcome outcome);
+    // Writes the reply to the chosen output; false (with a message) when that failed.
+    bool writeData();
+    void endSerialMessage();
+    void report(const QString &message);
+    QString destination() const;
+
+    Options options;
+    CliDownload *download = nullptr;
+    bool showsProgress = false;
+    ProgressMeter progress;
+    int status = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// What raduz-lumadex-cli tells the shell. Scripts rely on these numbers: never renumber them.
+namespace ExitStatus {
+
+inline constexpr int Saved = 0;
+inline constexpr int OpenFailed = 1;
+inline constexpr int UsageError = 2;
+inline constexpr int NoData = 3;
+inline constexpr int WriteFailed = 4;
+inline constexpr int ConnectionLost = 5;
+// What a shell reports for a program ended by SIGINT, so scripts treat both alike.
+inline constexpr int Interrupted = 130;
+
+} // namespace ExitStatus

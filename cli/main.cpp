@@ -1,0 +1,196 @@
+// raduz-lumadex-cli: the tester download without a window, for scripts and headless machines.
+#include "console.h"
+#include "downloadcommand.h"
+#include "exitstatus.h"
+#include "interruptwatcher.h"
+#include "portlisting.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    CommandLine();
+    // The exit status when the program ends here (help, version, usage error), else -1.
+    int parse(const QStringList &arguments);
+    int run();
+
+private:
+    int usageError(const QString &message) const;
+    bool readWait(DownloadCommand::Options &options) const;
+    int list() const;
+    int download(const DownloadCommand::Options &options) const;
+
+    QCommandLineParser parser;
+    QCommandLineOption portOption;
+    QCommandLineOption outputOption;
+    QCommandLineOption germanOption;
+    QCommandLineOption waitOption;
+    QString command;
+};
+
+void printError(const QString &message)
+{
+    Console::writeStandardError(QCoreApplication::applicationName() + QLatin1String(": ") +
+                                message + QLatin1Char('\n'));
+}
+
+CommandLine::CommandLine()
+    : portOption({QStringLiteral("p"), QStringLiteral("port")},
+                 tr("The port to download from: a name as 'list' shows it, or a device path."),
+                 tr("PORT")),
+      outputOption({QStringLiteral("o"), QStringLiteral("output")},
+                   tr("Write the data to FILE, replacing it only once the download is "
+                      "complete. Without it, or with -, the data goes to standard output."),
+                   tr("FILE")),
+      germanOption({QStringLiteral("g"), QStringLiteral("german")},
+                   tr("Convert to the German convention: commas become semicolons, then full "
+                      "stops become commas.")),
+      waitOption({QStringLiteral("w"), QStringLiteral("wait")},
+                 tr("Give up when no data has arrived after SECONDS (default: wait for ever)."),
+                 tr("SECONDS"))
+{
+    parser.setApplicationDescription(
+        tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
+           "Commands:\n"
+           "  list       One line per serial port: name, device path, friendly name and,\n"
+           "             for USB adapters, VID:PID; separated by tabs.\n"
+           "  download   Sends the tester its two commands and writes the reply, which\n"
+           "             ends at the first silence after data, unchanged.\n\n"
+           "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
+           "--wait, 4 output not written, 5 connection lost, 130 interrupted."));
+    parser.addPositionalArgument(QStringLiteral("command"), tr("list or download"),
+                                 tr("list | download --port PORT [--output FILE] [--german] "
+                                    "[--wait SECONDS]"));
+    parser.addOptions({portOption, outputOption, germanOption, waitOption});
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+int CommandLine::parse(const QStringList &arguments)
+{
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(ExitStatus::Saved);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(tr("No command given."));
+    if (positional.size() > 1)
+        return usageError(tr("Unexpected argument '%1'.").arg(positional.at(1)));
+    command = positional.first();
+
+    if (command == QLatin1String("list")) {
+        for (const QCommandLineOption &option :
+             {portOption, outputOption, germanOption, waitOption}) {
+            if (parser.isSet(option))
+                return usageError(tr("'list' takes no option --%1.").arg(option.names().last()));
+        }
+        return -1;
+    }
+    if (command == QLatin1String("download")) {
+        if (parser.value(portOption).isEmpty())
+            return usageError(tr("'download' needs --port PORT."));
+        return -1;
+    }
+    return usageError(tr("Unknown command '%1'.").arg(command));
+}
+
+int CommandLine::usageError(const QString &message) const
+{
+    printError(message);
+    Console::writeStandardError(QLatin1Char('\n') + parser.helpText());
+    return ExitStatus::UsageError;
+}
+
+bool CommandLine::readWait(DownloadCommand::Options &options) const
+{
+    if (!parser.isSet(waitOption))
+        return true;
+    bool ok = false;
+    const double seconds = parser.value(waitOption).toDouble(&ok);
+    const double milliseconds = seconds * 1000.0;
+    if (!ok || !std::isfinite(seconds) || milliseconds < 1.0 ||
+        milliseconds > double(std::numeric_limits<int>::max()))
+        return false;
+    options.firstByteLimitMs = int(std::lround(milliseconds));
+    return true;
+}
+
+int CommandLine::run()
+{
+    if (command == QLatin1String("list"))
+        return list();
+
+    DownloadCommand::Options options;
+    options.port = parser.value(portOption);
+    options.output = parser.value(outputOption);
+    options.german = parser.isSet(germanOption);
+    if (!readWait(options)) {
+        return usageError(tr("--wait needs a number of seconds greater than 0 and below "
+                             "2147483, not '%1'.")
+                              .arg(parser.value(waitOption)));
+    }
+    return download(options);
+}
+
+int CommandLine::list() const
+{
+    QString text;
+    for (const QString &line : PortListing::presentPorts())
+        text += line + QLatin1Char('\n');
+    QString error;
+    if (!Console::writeStandardOutput(text.toLocal8Bit(), &error)) {
+        printError(tr("Could not write to standard output: %1").arg(error));
+        return ExitStatus::WriteFailed;
+    }
+    return ExitStatus::Saved;
+}
+
+int CommandLine::download(const DownloadCommand::Options &options) const
+{
+    if (!Console::ignoreBrokenPipe())
+        printError(tr("A closed standard output will end the program without a message."));
+    InterruptWatcher watcher;
+    if (!watcher.isActive())
+        printError(tr("Ctrl-C will end the program without writing anything: %1")
+                       .arg(watcher.errorString()));
+
+    DownloadCommand downloadCommand(options);
+    QObject::connect(&watcher, &InterruptWatcher::interrupted, &downloadCommand,
+                     &DownloadCommand::interrupt);
+    QObject::connect(&downloadCommand, &DownloadCommand::done, &QCoreApplication::exit);
+    if (!downloadCommand.start())
+        return downloadCommand.exitStatus();
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("raduz-lumadex-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));
+    // The serial layer's diagnostic lines would mix with the messages meant for the user and
+    // for scripts; QT_LOGGING_RULES="default.debug=true" brings them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+
+    CommandLine commandLine;
+    const int status = commandLine.parse(QCoreApplication::arguments());
+    if (status >= 0)
+        return status;
+    return commandLine.run();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "portinfo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The lines of `raduz-lumadex-cli list`: one per port, fields separated by tabs so that
+// scripts can cut them apart even though friendly names contain spaces.
+namespace PortListing {
+
+// Port name, device path, friendly name and, only when the port has USB IDs, VID:PID as
+// two four-digit lower-case hexadecimal numbers.
+QString line(const PortInfo &info);
+
+QStringList lines(const QList<PortInfo> &ports);
+
+// The lines for the ports present right now.
+QStringList presentPorts();
+
+} // namespace PortListing

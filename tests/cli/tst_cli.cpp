@@ -1,0 +1,652 @@
+#include "openfailure.h"
+#include "portenumeration.h"
+#include "portlisting.h"
+#include "ptytester.h"
+#include "sysfsfixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+using BuildSysfs = std::function<void(SysfsFixture &)>;
+Q_DECLARE_METATYPE(BuildSysfs)
+
+static const QByteArray Commands("SYST:REM\r\nMEM:DATA? ALL\r\n");
+static const QByteArray PreviousResults("previous results\r\n");
+
+// Longest pause the tester may make inside a reply and still count on the program waiting:
+// its read time-out is 50 ms, and scheduling needs some room.
+static constexpr int LongestSafeGapMs = 45;
+// Runs that a machine stall may have cut short are repeated this often.
+static constexpr int Attempts = 5;
+
+// A reply with everything a byte-exact download must keep: CR LF line ends, NUL, and bytes
+// above 127.
+static QByteArray mixedReply()
+{
+    QByteArray reply("U_iso/V;R_iso/MOhm\r\n1.5,230\r\n");
+    reply.append('\0');
+    reply.append("\x80\xe4\xff\r\n");
+    reply.append("end\r\n");
+    return reply;
+}
+
+static QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+static bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// One run of the built program, in the test's environment (its private HOME).
+class CliRun
+{
+public:
+    explicit CliRun(const QStringList &arguments, const QString &standardOutputFile = QString())
+    {
+        if (!standardOutputFile.isEmpty())
+            process.setStandardOutputFile(standardOutputFile);
+        process.start(QStringLiteral(LUMADEX_CLI_PATH), arguments);
+    }
+
+    ~CliRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Waits for the program to end; false when it did not end normally in time.
+    bool finish(int timeoutMs = 20000)
+    {
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
+            return false;
+        out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit;
+    }
+
+    // Waits at most timeoutMs; whether the program has ended.
+    bool hasEnded(int timeoutMs)
+    {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
+    }
+
+    bool sendSignal(int number) const
+    {
+        return process.processId() > 0 && ::kill(pid_t(process.processId()), number) == 0;
+    }
+
+    int exitCode() const { return process.exitCode(); }
+    QByteArray standardOutput() const { return out; }
+    QString standardError() const { return QString::fromLocal8Bit(err); }
+
+private:
+    QProcess process;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Plays a tester whose reply goes on, a short line every few milliseconds, and calls act once
+// some lines are out. Keeps sending until the program ends when keepSending is set. Returns
+// what was sent; sets stalled when a pause before act came near the program's read time-out,
+// so that the program may rightly have taken the reply as complete.
+static QByteArray streamReply(PtyTester &tester, CliRun &run, const std::function<void()> &act,
+                              bool keepSending, bool *stalled)
+{
+    constexpr int LinesBeforeAct = 8;
+    QByteArray sent;
+    QElapsedTimer sinceSent;
+    for (int line = 0; line < 5000; ++line) {
+        if (line == LinesBeforeAct) {
+            if (sinceSent.elapsed() > LongestSafeGapMs)
+                *stalled = true;
+            act();
+            if (!keepSending)
+                break;
+        }
+        if (line < LinesBeforeAct && sinceSent.isValid() && sinceSent.elapsed() > LongestSafeGapMs)
+            *stalled = true;
+        const QByteArray text = QByteArray::number(line) + ",12.5\r\n";
+        if (!tester.send(text))
+            break;
+        sent += text;
+        sinceSent.start();
+        // Paces the lines and notices the end of the program.
+        if (run.hasEnded(3))
+            break;
+    }
+    return sent;
+}
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listLines_data();
+    void listLines();
+    void listRunsOnThisMachine();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void usageError_data();
+    void usageError();
+
+    void download_data();
+    void download();
+    void pauseShorterThanReadTimeOutKeepsReceiving();
+    void noDataWithinWait();
+    void portNotOpened_data();
+    void portNotOpened();
+    void portInUse();
+    void outputNotWritten_data();
+    void outputNotWritten();
+    void connectionLost_data();
+    void connectionLost();
+    void interrupted_data();
+    void interrupted();
+
+private:
+    QString outputPath() const { return work->filePath(QStringLiteral("results.csv")); }
+
+    std::unique_ptr<QTemporaryDir> work;
+};
+
+void CliTest::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(LUMADEX_CLI_PATH)), LUMADEX_CLI_PATH);
+}
+
+void CliTest::init()
+{
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+}
+
+void CliTest::cleanup()
+{
+    PortEnumeration::setSysfsRoot(QStringLiteral("/sys"));
+    work.reset();
+}
+
+void CliTest::listLines_data()
+{
+    QTest::addColumn<BuildSysfs>("build");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("no ports") << BuildSysfs([](SysfsFixture &) {}) << QStringList();
+    QTest::newRow("USB adapter with VID:PID")
+        << BuildSysfs([](SysfsFixture &s) { s.addFtdiAdapter("ttyUSB0"); })
+        << QStringList{"ttyUSB0\t/dev/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t0403:6001"};
+    QTest::newRow("IDs in capitals are shown in lower case") << BuildSysfs([](SysfsFixture &s) {
+        s.addUsbSerialPort("ttyUSB4", {"10C4", "EA60", "0100", "", "CP2102"}, "cp210x");
+    }) << QStringList{"ttyUSB4\t/dev/ttyUSB4\tCP2102 (ttyUSB4)\t10c4:ea60"};
+    QTest::newRow("built-in port has no VID:PID")
+        << BuildSysfs([](SysfsFixture &s) { s.addPnpPort("ttyS0"); })
+        << QStringList{"ttyS0\t/dev/ttyS0\tserial (ttyS0)"};
+    QTest::newRow("one line per present port, in order")
+        << BuildSysfs([](SysfsFixture &s) {
+               s.addCdcAcmPort("ttyACM0");
+               s.addPlatform8250Port("ttyS1");
+               s.addVirtualTty("tty1");
+               s.addFtdiAdapter("ttyUSB10");
+               s.addFtdiAdapter("ttyUSB2");
+           })
+        << QStringList{"ttyACM0\t/dev/ttyACM0\tRaspberry Pi Pico (ttyACM0)\t2e8a:000a",
+                       "ttyUSB2\t/dev/ttyUSB2\tFTDI FT232R USB UART (ttyUSB2)\t0403:6001",
+                       "ttyUSB10\t/dev/ttyUSB10\tFTDI FT232R USB UART (ttyUSB10)\t0403:6001"};
+}
+
+void CliTest::listLines()
+{
+    QFETCH(BuildSysfs, build);
+    QFETCH(QStringList, expected);
+
+    SysfsFixture sysfs;
+    build(sysfs);
+    QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
+    PortEnumeration::setSysfsRoot(sysfs.root());
+
+    QCOMPARE(PortListing::presentPorts(), expected);
+}
+
+void CliTest::listRunsOnThisMachine()
+{
+    // The machine's own ports are unknown here; only the shape of the lines can be checked.
+    CliRun run({"list"});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(run.standardError(), QString());
+    const QList<QByteArray> lines = run.standardOutput().split('\n');
+    QCOMPARE(lines.last(), QByteArray());
+    for (const QByteArray &line : lines.mid(0, lines.size() - 1)) {
+        const QList<QByteArray> fields = line.split('\t');
+        QVERIFY2(fields.size() == 3 || fields.size() == 4, line.constData());
+        QVERIFY2(fields.at(1).startsWith("/dev/"), line.constData());
+    }
+}
+
+void CliTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("version") << QStringList{"--version"}
+                             << QByteArray("raduz-lumadex-cli 1.0.5\n");
+    QTest::newRow("help") << QStringList{"--help"}
+                          << QByteArray("download --port PORT [--output FILE] [--german]");
+    QTest::newRow("help, short") << QStringList{"-h"} << QByteArray("Exit status:");
+    QTest::newRow("help after a command")
+        << QStringList{"download", "--help"} << QByteArray("--wait <SECONDS>");
+}
+
+void CliTest::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+
+    CliRun run(arguments);
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY2(run.standardOutput().contains(expected), run.standardOutput().constData());
+}
+
+void CliTest::usageError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+
+    // The port named in these rows is never opened: the arguments are refused first.
+    QTest::newRow("no command") << QStringList() << "No command given.";
+    QTest::newRow("unknown command") << QStringList{"upload"} << "Unknown command 'upload'.";
+    QTest::newRow("two commands") << QStringList{"list", "download"} << "Unexpected argument";
+    QTest::newRow("download without --port") << QStringList{"download"} << "needs --port";
+    QTest::newRow("empty --port") << QStringList{"download", "--port", ""} << "needs --port";
+    QTest::newRow("--port without value") << QStringList{"download", "--port"} << "--port";
+    QTest::newRow("--wait not a number")
+        << QStringList{"download", "--port", "ttyUSB0", "--wait", "soon"} << "'soon'";
+    QTest::newRow("--wait zero") << QStringList{"download", "--port", "ttyUSB0", "--wait", "0"}
+                                 << "greater than 0";
+    QTest::newRow("--wait negative")
+        << QStringList{"download", "--port", "ttyUSB0", "--wait", "-5"} << "greater than 0";
+    QTest::newRow("--wait infinite")
+        << QStringList{"download", "--port", "ttyUSB0", "--wait", "inf"} << "greater than 0";
+    QTest::newRow("list with --port") << QStringList{"list", "--port", "ttyUSB0"} << "--port";
+    QTest::newRow("unknown option")
+        << QStringList{"download", "--port", "ttyUSB0", "--baud", "9600"} << "baud";
+}
+
+void CliTest::usageError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+
+    CliRun run(arguments);
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 2);
+    QCOMPARE(run.standardOutput(), QByteArray());
+    QVERIFY2(run.standardError().startsWith("raduz-lumadex-cli: "),
+             qPrintable(run.standardError()));
+    QVERIFY2(run.standardError().contains(reason), qPrintable(run.standardError()));
+    QVERIFY2(run.standardError().contains("Usage: "), qPrintable(run.standardError()));
+}
+
+void CliTest::download_data()
+{
+    QTest::addColumn<QString>("output"); // a file name, "-" or empty for standard output
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("portByName");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray german("Date,12.03.2024\r\nU/V,R/MOhm\r\n1.5,2.25\r\n");
+    const QByteArray converted("Date;12,03,2024\r\nU/V;R/MOhm\r\n1,5;2,25\r\n");
+
+    QTest::newRow("bytes unchanged into a file")
+        << "results.csv" << QStringList() << false << mixedReply() << mixedReply();
+    QTest::newRow("bytes unchanged to standard output")
+        << "" << QStringList() << false << mixedReply() << mixedReply();
+    QTest::newRow("- is standard output")
+        << "-" << QStringList() << false << mixedReply() << mixedReply();
+    QTest::newRow("port named as the listing names it")
+        << "results.txt" << QStringList() << true << mixedReply() << mixedReply();
+    QTest::newRow("first byte within --wait")
+        << "results.csv" << QStringList{"--wait", "20"} << false << mixedReply() << mixedReply();
+    QTest::newRow("--german into a file")
+        << "results.csv" << QStringList{"--german"} << false << german << converted;
+    // Unlike the window, which converts only .csv files: here the user asked explicitly.
+    QTest::newRow("--german whatever the file is called")
+        << "results.txt" << QStringList{"--german"} << false << german << converted;
+    QTest::newRow("--german to standard output")
+        << "" << QStringList{"-g"} << false << german << converted;
+}
+
+void CliTest::download()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, options);
+    QFETCH(bool, portByName);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, expected);
+
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    QString port = tester.slavePath();
+    if (portByName) {
+        QVERIFY(port.startsWith("/dev/"));
+        port.remove(0, 5);
+    }
+    const bool toFile = !output.isEmpty() && output != "-";
+    const QString path = work->filePath(output);
+    QStringList arguments{"download", "--port", port};
+    if (toFile) {
+        // A complete download replaces what was there.
+        QVERIFY(writeFile(path, PreviousResults));
+        arguments << "--output" << path;
+    } else if (!output.isEmpty()) {
+        arguments << "--output" << output;
+    }
+    arguments << options;
+
+    CliRun run(arguments);
+    QVERIFY(tester.waitForReceived(Commands, 20000));
+    QCOMPARE(tester.received(), Commands);
+    QVERIFY2(tester.send(reply), qPrintable(tester.errorString()));
+
+    // It ends by itself at the silence after the reply.
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    if (toFile) {
+        QCOMPARE(readFile(path), expected);
+        QCOMPARE(run.standardOutput(), QByteArray());
+        QVERIFY2(run.standardError().contains("saved to " + path),
+                 qPrintable(run.standardError()));
+    } else {
+        QCOMPARE(run.standardOutput(), expected);
+        QVERIFY2(run.standardError().contains("written to standard output"),
+                 qPrintable(run.standardError()));
+    }
+    QVERIFY2(run.standardError().contains(QString("Received %1 bytes in ").arg(reply.size())),
+             qPrintable(run.standardError()));
+    // Standard error is no terminal here, so it carries the summary and no progress line.
+    QCOMPARE(run.standardError().count('\n'), 1);
+    QVERIFY(!run.standardError().contains('\r'));
+}
+
+void CliTest::pauseShorterThanReadTimeOutKeepsReceiving()
+{
+    const QByteArray first("1.5,230\r\n2.5,");
+    const QByteArray second("231\r\n");
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        PtyTester tester;
+        QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+        CliRun run({"download", "--port", tester.slavePath(), "--output", outputPath()});
+        QVERIFY(tester.waitForReceived(Commands, 20000));
+
+        // Measured around both sends, so that a stall anywhere in between counts.
+        QElapsedTimer pause;
+        pause.start();
+        QVERIFY(tester.send(first));
+        QTest::qSleep(20);
+        const bool sentSecond = tester.send(second);
+        const qint64 gapMs = pause.elapsed();
+
+        QVERIFY(run.finish());
+        if (gapMs > LongestSafeGapMs) {
+            qInfo("attempt %d: a stall stretched the pause to %lld ms; again", attempt, gapMs);
+            continue;
+        }
+        QVERIFY(sentSecond);
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(readFile(outputPath()), first + second);
+        return;
+    }
+    QFAIL("every attempt was stretched by a stall");
+}
+
+void CliTest::noDataWithinWait()
+{
+    QVERIFY(writeFile(outputPath(), PreviousResults));
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    CliRun run(
+        {"download", "--port", tester.slavePath(), "--wait", "0.3", "--output", outputPath()});
+    QVERIFY(tester.waitForReceived(Commands, 20000));
+    QElapsedTimer waited;
+    waited.start();
+
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 3);
+    // The commands went out before the limit started; a stall only makes the wait longer.
+    QVERIFY2(waited.elapsed() >= 200, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY2(run.standardError().contains("No data arrived within 0.3 s."),
+             qPrintable(run.standardError()));
+    QCOMPARE(readFile(outputPath()), PreviousResults);
+}
+
+void CliTest::portNotOpened_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("path");    // what is opened; empty for a folder of the test
+    QTest::addColumn<int>("systemError"); // 0: the reason's wording is left open
+
+    QTest::newRow("no such device path") << ""
+                                         << "" << ENOENT;
+    QTest::newRow("no such port name") << "ttyLumadexNone"
+                                       << "/dev/ttyLumadexNone" << ENOENT;
+    QTest::newRow("not a serial line") << "/dev/null"
+                                       << "/dev/null" << 0;
+}
+
+void CliTest::portNotOpened()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, path);
+    QFETCH(int, systemError);
+    if (port.isEmpty()) {
+        port = work->filePath("ttyGone");
+        path = port;
+    }
+
+    QVERIFY(writeFile(outputPath(), PreviousResults));
+    CliRun run({"download", "--port", port, "--output", outputPath()});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 1);
+    const QString error = run.standardError();
+    // In the words of the window's failure box.
+    QVERIFY2(error.contains(OpenFailure::message()), qPrintable(error));
+    if (systemError != 0)
+        QVERIFY2(error.contains(OpenFailure::explanation(path, systemError)), qPrintable(error));
+    else
+        QVERIFY2(error.contains(path), qPrintable(error));
+    QCOMPARE(readFile(outputPath()), PreviousResults);
+}
+
+void CliTest::portInUse()
+{
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    CliRun first({"download", "--port", tester.slavePath()});
+    QVERIFY(tester.waitForReceived(Commands, 20000));
+
+    CliRun second({"download", "--port", tester.slavePath()});
+    QVERIFY(second.finish());
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY2(second.standardError().contains(OpenFailure::explanation(tester.slavePath(), EBUSY)),
+             qPrintable(second.standardError()));
+
+    // The first download is not disturbed.
+    QVERIFY(tester.send(mixedReply()));
+    QVERIFY(first.finish());
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(first.standardOutput(), mixedReply());
+}
+
+void CliTest::outputNotWritten_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("standardOutputFile");
+
+    QTest::newRow("folder does not exist") << "missing/results.csv"
+                                           << "";
+    QTest::newRow("output names a folder") << "."
+                                           << "";
+    QTest::newRow("standard output is full") << ""
+                                             << "/dev/full";
+}
+
+void CliTest::outputNotWritten()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, standardOutputFile);
+
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    QStringList arguments{"download", "--port", tester.slavePath()};
+    if (!output.isEmpty())
+        arguments << "--output" << work->filePath(output);
+    CliRun run(arguments, standardOutputFile);
+    QVERIFY(tester.waitForReceived(Commands, 20000));
+    QVERIFY(tester.send(mixedReply()));
+
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 4);
+    QVERIFY2(run.standardError().contains("Could not write"), qPrintable(run.standardError()));
+    QVERIFY2(run.standardError().contains("nothing was written"), qPrintable(run.standardError()));
+}
+
+void CliTest::connectionLost_data()
+{
+    QTest::addColumn<bool>("afterData");
+
+    QTest::newRow("before any data") << false;
+    QTest::newRow("during the reply") << true;
+}
+
+void CliTest::connectionLost()
+{
+    QFETCH(bool, afterData);
+
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        QVERIFY(writeFile(outputPath(), PreviousResults));
+        PtyTester tester;
+        QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+        CliRun run({"download", "--port", tester.slavePath(), "--output", outputPath()});
+        QVERIFY(tester.waitForReceived(Commands, 20000));
+
+        bool stalled = false;
+        QByteArray sent;
+        if (afterData)
+            sent = streamReply(
+                tester, run, [&tester] { tester.hangUp(); }, false, &stalled);
+        else
+            tester.hangUp();
+
+        QVERIFY(run.finish());
+        const QByteArray written = readFile(outputPath());
+        // A stall can end the reply before the hang-up, or keep the program from reading any
+        // of it before the hang-up discards it.
+        const bool cutShort =
+            run.exitCode() == 0 ? stalled : run.exitCode() == 5 && written == PreviousResults;
+        if (afterData && cutShort) {
+            qInfo("attempt %d: a stall came between reply and hang-up; again", attempt);
+            continue;
+        }
+        QCOMPARE(run.exitCode(), 5);
+        if (!afterData) {
+            QCOMPARE(written, PreviousResults);
+            QVERIFY2(run.standardError().contains("lost before any data arrived"),
+                     qPrintable(run.standardError()));
+            return;
+        }
+        QVERIFY2(!written.isEmpty() && sent.startsWith(written), written.constData());
+        QVERIFY2(run.standardError().contains("may be incomplete"),
+                 qPrintable(run.standardError()));
+        return;
+    }
+    QFAIL("every attempt was disturbed by a stall");
+}
+
+void CliTest::interrupted_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("afterData");
+    QTest::addColumn<bool>("toFile");
+
+    QTest::newRow("Ctrl-C before any data") << int(SIGINT) << false << true;
+    QTest::newRow("Ctrl-C before any data, standard output") << int(SIGINT) << false << false;
+    QTest::newRow("SIGTERM before any data") << int(SIGTERM) << false << true;
+    QTest::newRow("Ctrl-C during the reply") << int(SIGINT) << true << true;
+    QTest::newRow("Ctrl-C during the reply, standard output") << int(SIGINT) << true << false;
+    QTest::newRow("SIGTERM during the reply") << int(SIGTERM) << true << true;
+}
+
+void CliTest::interrupted()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, afterData);
+    QFETCH(bool, toFile);
+
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        QVERIFY(writeFile(outputPath(), PreviousResults));
+        PtyTester tester;
+        QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+        QStringList arguments{"download", "--port", tester.slavePath()};
+        if (toFile)
+            arguments << "--output" << outputPath();
+        CliRun run(arguments);
+        QVERIFY(tester.waitForReceived(Commands, 20000));
+
+        bool stalled = false;
+        bool signalled = false;
+        QByteArray sent;
+        if (afterData) {
+            sent = streamReply(
+                tester, run, [&] { signalled = run.sendSignal(signalNumber); }, true, &stalled);
+        } else {
+            signalled = run.sendSignal(signalNumber);
+        }
+        QVERIFY(signalled);
+
+        QVERIFY(run.finish());
+        if (stalled && run.exitCode() == 0) {
+            qInfo("attempt %d: a stall ended the reply before the signal; again", attempt);
+            continue;
+        }
+        QCOMPARE(run.exitCode(), 130);
+        const QByteArray written = toFile ? readFile(outputPath()) : run.standardOutput();
+        if (!afterData) {
+            QCOMPARE(written, toFile ? PreviousResults : QByteArray());
+            QVERIFY2(run.standardError().contains("Interrupted before any data arrived."),
+                     qPrintable(run.standardError()));
+            return;
+        }
+        QVERIFY2(!written.isEmpty() && sent.startsWith(written), written.constData());
+        QVERIFY2(run.standardError().contains("may be incomplete"),
+                 qPrintable(run.standardError()));
+        return;
+    }
+    QFAIL("every attempt was disturbed by a stall");
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "tst_cli.moc"
