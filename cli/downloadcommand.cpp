@@ -90,15 +90,14 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     }
 
     const QString seconds = QString::number(download->transferMilliseconds() / 1000.0, 'f', 1);
+    const QString received = tr("Received %1 bytes in %2 s").arg(data.size()).arg(seconds);
     QString summary;
     if (data.isEmpty())
         summary = tr("No data received; nothing was written.");
     else if (!written)
-        summary =
-            tr("Received %1 bytes in %2 s; nothing was written.").arg(data.size()).arg(seconds);
+        summary = tr("%1; nothing was written.").arg(received);
     else
-        summary =
-            tr("Received %1 bytes in %2 s; %3.").arg(data.size()).arg(seconds, destination());
+        summary = tr("%1; %2.").arg(received, destination());
     Console::writeStandardError(summary + QLatin1Char('\n'));
 
     emit done(status);

@@ -5,16 +5,20 @@
 // At 9600 baud a byte arrives about every millisecond; redrawing for each would flood the
 // terminal.
 static constexpr qint64 RedrawIntervalMs = 200;
+static constexpr qint64 RateAfterMs = 200;
 
 QString ProgressMeter::text(qint64 bytes, qint64 elapsedMs)
 {
     const qint64 seconds = elapsedMs / 1000;
-    const qint64 rate = elapsedMs > 0 ? bytes * 1000 / elapsedMs : 0;
-    return tr("%1 bytes received, %2 bytes/s, %3:%4")
+    const QString elapsed =
+        QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    // Over the first few chunks a rate says nothing yet.
+    if (elapsedMs < RateAfterMs)
+        return tr("%1 bytes received, %2").arg(bytes).arg(elapsed);
+    return tr("%1 bytes received, %2 bytes/s, %3")
         .arg(bytes)
-        .arg(rate)
-        .arg(seconds / 60)
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        .arg(bytes * 1000 / elapsedMs)
+        .arg(elapsed);
 }
 
 void ProgressMeter::update(qint64 bytes, qint64 elapsedMs)

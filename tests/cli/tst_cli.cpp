@@ -1,6 +1,7 @@
 #include "openfailure.h"
 #include "portenumeration.h"
 #include "portlisting.h"
+#include "progressmeter.h"
 #include "ptytester.h"
 #include "sysfsfixture.h"
 
@@ -56,10 +57,13 @@ static bool writeFile(const QString &path, const QByteArray &data)
 class CliRun
 {
 public:
-    explicit CliRun(const QStringList &arguments, const QString &standardOutputFile = QString())
+    explicit CliRun(const QStringList &arguments, const QString &standardOutputFile = QString(),
+                    const QString &standardErrorFile = QString())
     {
         if (!standardOutputFile.isEmpty())
             process.setStandardOutputFile(standardOutputFile);
+        if (!standardErrorFile.isEmpty())
+            process.setStandardErrorFile(standardErrorFile);
         process.start(QStringLiteral(LUMADEX_CLI_PATH), arguments);
     }
 
@@ -111,25 +115,34 @@ static QByteArray streamReply(PtyTester &tester, CliRun &run, const std::functio
 {
     constexpr int LinesBeforeAct = 8;
     QByteArray sent;
-    QElapsedTimer sinceSent;
+    // Started before each send, so that a stall anywhere between two writes counts.
+    QElapsedTimer sincePrevious;
+    const auto gapTooLong = [&] {
+        return sincePrevious.isValid() && sincePrevious.elapsed() > LongestSafeGapMs;
+    };
     for (int line = 0; line < 5000; ++line) {
         if (line == LinesBeforeAct) {
-            if (sinceSent.elapsed() > LongestSafeGapMs)
-                *stalled = true;
+            *stalled = *stalled || gapTooLong();
             act();
             if (!keepSending)
                 break;
         }
-        if (line < LinesBeforeAct && sinceSent.isValid() && sinceSent.elapsed() > LongestSafeGapMs)
-            *stalled = true;
         const QByteArray text = QByteArray::number(line) + ",12.5\r\n";
+        QElapsedTimer thisSend;
+        thisSend.start();
         if (!tester.send(text))
             break;
+        if (line < LinesBeforeAct)
+            *stalled = *stalled || gapTooLong();
+        sincePrevious = thisSend;
         sent += text;
-        sinceSent.start();
-        // Paces the lines and notices the end of the program.
-        if (run.hasEnded(3))
+        // Paces the lines and notices the end of the program. An end before act is right
+        // only after a silence, which only a stall of the tester can have made.
+        if (run.hasEnded(3)) {
+            if (line < LinesBeforeAct)
+                *stalled = *stalled || gapTooLong();
             break;
+        }
     }
     return sent;
 }
@@ -154,6 +167,9 @@ private slots:
     void download_data();
     void download();
     void pauseShorterThanReadTimeOutKeepsReceiving();
+    void progressText_data();
+    void progressText();
+    void progressOnTerminal();
     void noDataWithinWait();
     void portNotOpened_data();
     void portNotOpened();
@@ -250,8 +266,8 @@ void CliTest::helpAndVersion_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("version") << QStringList{"--version"}
-                             << QByteArray("raduz-lumadex-cli 1.0.5\n");
+    const QByteArray version("raduz-lumadex-cli 1.0.5\n");
+    QTest::newRow("version") << QStringList{"--version"} << version;
     QTest::newRow("help") << QStringList{"--help"}
                           << QByteArray("download --port PORT [--output FILE] [--german]");
     QTest::newRow("help, short") << QStringList{"-h"} << QByteArray("Exit status:");
@@ -378,8 +394,8 @@ void CliTest::download()
     if (toFile) {
         QCOMPARE(readFile(path), expected);
         QCOMPARE(run.standardOutput(), QByteArray());
-        QVERIFY2(run.standardError().contains("saved to " + path),
-                 qPrintable(run.standardError()));
+        const QString error = run.standardError();
+        QVERIFY2(error.contains("saved to " + path), qPrintable(error));
     } else {
         QCOMPARE(run.standardOutput(), expected);
         QVERIFY2(run.standardError().contains("written to standard output"),
@@ -421,6 +437,54 @@ void CliTest::pauseShorterThanReadTimeOutKeepsReceiving()
         return;
     }
     QFAIL("every attempt was stretched by a stall");
+}
+
+void CliTest::progressText_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first chunk: no rate yet")
+        << qint64(21) << qint64(0) << "21 bytes received, 0:00";
+    QTest::newRow("9600 baud") << qint64(1260) << qint64(1312)
+                               << "1260 bytes received, 960 bytes/s, 0:01";
+    QTest::newRow("minutes") << qint64(120000) << qint64(125000)
+                             << "120000 bytes received, 960 bytes/s, 2:05";
+}
+
+void CliTest::progressText()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, elapsedMs);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ProgressMeter::text(bytes, elapsedMs), expected);
+}
+
+void CliTest::progressOnTerminal()
+{
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    // A second pseudo-terminal stands for the user's terminal on standard error.
+    PtyTester terminal;
+    QVERIFY2(terminal.isOpen(), qPrintable(terminal.errorString()));
+    CliRun run({"download", "--port", tester.slavePath(), "--output", outputPath()}, QString(),
+               terminal.slavePath());
+    QVERIFY(tester.waitForReceived(Commands, 20000));
+    QVERIFY(terminal.waitForReceived("Now initiate the download on the tester", 20000));
+    QVERIFY(tester.send(mixedReply()));
+
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(terminal.waitForReceived("saved to", 20000));
+    terminal.readAvailable();
+    const QByteArray shown = terminal.received();
+    // Redrawn in place, ended before the summary starts on a line of its own.
+    const QByteArray last = "\r" + QByteArray::number(mixedReply().size()) + " bytes received";
+    QVERIFY2(shown.contains(last), shown.constData());
+    QVERIFY2(shown.indexOf(last) < shown.indexOf("\nReceived "), shown.constData());
+    QCOMPARE(readFile(outputPath()), mixedReply());
 }
 
 void CliTest::noDataWithinWait()
@@ -625,13 +689,12 @@ void CliTest::interrupted()
         } else {
             signalled = run.sendSignal(signalNumber);
         }
-        QVERIFY(signalled);
-
         QVERIFY(run.finish());
         if (stalled && run.exitCode() == 0) {
             qInfo("attempt %d: a stall ended the reply before the signal; again", attempt);
             continue;
         }
+        QVERIFY(signalled);
         QCOMPARE(run.exitCode(), 130);
         const QByteArray written = toFile ? readFile(outputPath()) : run.standardOutput();
         if (!afterData) {
