@@ -89,7 +89,10 @@ bool WinSerialDevice::open(QIODevice::OpenMode mode, int readTimeout, int writeT
 
     if (!port.setState(*dcb))
         return failOpen();
-    if (!QIODevice::open(mode))
+    // Unbuffered: the toolkit's read buffer, when it holds fewer bytes than asked for, tops
+    // them up with another read of the port, and that read waits for the time-out. A read must
+    // return at once with what is waiting.
+    if (!QIODevice::open(mode | QIODevice::Unbuffered))
         return failOpen();
     errorCode = 0;
     return true;

@@ -48,7 +48,7 @@ bool WinSerialDeviceAsync::open(QIODevice::OpenMode mode)
         return false;
     // Cleared here, before the start, so a stop requested at any moment after it is kept.
     thread->clearForStart();
-    thread->start();
+    thread->startRun();
     return QIODevice::open(mode | QIODevice::Unbuffered);
 }
 
@@ -69,14 +69,12 @@ void WinSerialDeviceAsync::stopAndClose()
 
 bool WinSerialDeviceAsync::atEnd() const
 {
-    QMutexLocker locker(&thread->dataMutex);
-    return thread->readBuffer.size() - thread->readPos == 0;
+    return thread->unreadCount() == 0;
 }
 
 qint64 WinSerialDeviceAsync::bytesAvailable() const
 {
-    QMutexLocker locker(&thread->dataMutex);
-    return thread->readBuffer.size() - thread->readPos;
+    return thread->unreadCount();
 }
 
 bool WinSerialDeviceAsync::canReadLine() const

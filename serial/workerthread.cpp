@@ -36,6 +36,12 @@ qint64 WorkerThread::takeData(char *dest, qint64 maxSize)
     return n;
 }
 
+qint64 WorkerThread::unreadCount() const
+{
+    QMutexLocker locker(&dataMutex);
+    return readBuffer.size() - readPos;
+}
+
 void WorkerThread::requestStop()
 {
     QMutexLocker locker(&dataMutex);
@@ -51,6 +57,14 @@ void WorkerThread::clearForStart()
     failedLineMessage.clear();
     lastFailureMessage.clear();
     lastFailureCode = 0;
+}
+
+void WorkerThread::startRun()
+{
+    start();
+    // A thread the system could not create is not running and will never signal.
+    if (isRunning())
+        runStarted.acquire();
 }
 
 bool WorkerThread::lineFailed() const
@@ -100,6 +114,7 @@ void WorkerThread::run()
 {
     readyReadMutex.lock();
     bytesWrittenMutex.lock();
+    runStarted.release();
     {
         QMutexLocker locker(&dataMutex);
         readBuffer.clear();

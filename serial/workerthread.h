@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QSemaphore>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
@@ -23,12 +24,17 @@ public:
 
     // Takes at most maxSize unread bytes from the front of the receive buffer.
     qint64 takeData(char *dest, qint64 maxSize);
+    // How many received bytes have not been taken yet.
+    qint64 unreadCount() const;
 
     // Ends the run at the next check, and at once when the thread is resting after a failed
     // read. Safe from any thread.
     void requestStop();
-    // Prepares a new run: no stop pending and no failed line. Called before start().
+    // Prepares a new run: no stop pending and no failed line. Called before startRun().
     void clearForStart();
+    // Starts the run and returns once the worker holds its announcement locks, so that a wait
+    // for an announcement never takes a worker that is still starting for one that has ended.
+    void startRun();
 
     // Whether a read has failed since clearForStart(), and the serial device's message for it.
     bool lineFailed() const;
@@ -62,6 +68,7 @@ private:
     QMutex writeBufferMutex;
     QMutex bytesWrittenMutex;
 
+    QSemaphore runStarted;
     // Guarded by dataMutex as well.
     QWaitCondition stopCondition;
     bool failedLine = false;

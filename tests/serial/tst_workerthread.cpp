@@ -1,0 +1,248 @@
+#include "messagelog.h"
+#include "ptytester.h"
+#include "stderrcapture.h"
+#include "winserialdevice.h"
+#include "workerthread.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+using Cv::WinSerialDevice;
+using Cv::WorkerThread;
+
+// The worker's cycle on its own, with read time-outs chosen by the test: reads of at most
+// 1024 bytes, taking received bytes, a stop during a read, and a line whose reads fail.
+class WorkerThreadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waitingBytesInReadsOf1024();
+    void takeData();
+    void stopDuringReadEndsWithoutTimeOut();
+    void failedReadsArePaced();
+    void stopEndsRestAfterFailedRead();
+};
+
+// Counts the worker's announcements on the worker thread itself, as they are emitted.
+struct Announcements
+{
+    explicit Announcements(WorkerThread *thread)
+    {
+        QObject::connect(thread, &WorkerThread::readyRead, thread,
+                         [this, thread] {
+                             std::lock_guard<std::mutex> lock(mutex);
+                             unreadAtReadyRead.push_back(thread->unreadCount());
+                         },
+                         Qt::DirectConnection);
+        QObject::connect(
+            thread, &WorkerThread::readTimeOut, thread, [this] { ++timeOuts; },
+            Qt::DirectConnection);
+    }
+    std::vector<qint64> unread()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return unreadAtReadyRead;
+    }
+    std::atomic<int> timeOuts{0};
+    std::mutex mutex;
+    std::vector<qint64> unreadAtReadyRead;
+};
+
+// Stops and waits for the worker however a test ends, so no thread outlives its objects.
+struct StopAtEnd
+{
+    ~StopAtEnd()
+    {
+        thread->requestStop();
+        thread->wait();
+    }
+    WorkerThread *thread;
+};
+
+// A second descriptor on the terminal, opened before the device takes it exclusively, that
+// tells how many received bytes wait unread.
+class InputProbe
+{
+public:
+    explicit InputProbe(const QString &path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK))
+    {
+    }
+    ~InputProbe()
+    {
+        if (fd != -1)
+            ::close(fd);
+    }
+    bool isOpen() const { return fd != -1; }
+    int waiting() const
+    {
+        int n = -1;
+        return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+    }
+
+private:
+    int fd;
+};
+
+static QByteArray pattern(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char('a' + i % 26);
+    return data;
+}
+
+void WorkerThreadTest::waitingBytesInReadsOf1024()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    InputProbe probe(tester.slavePath());
+    QVERIFY(probe.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+
+    // All 3000 bytes wait in the port before the worker makes its first read.
+    const QByteArray data = pattern(3000);
+    QVERIFY(tester.send(data));
+    QTRY_COMPARE_WITH_TIMEOUT(probe.waiting(), 3000, 10000);
+
+    WorkerThread thread(nullptr, &device);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    QTRY_VERIFY_WITH_TIMEOUT(seen.unread().size() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts >= 1, 10000);
+    QCOMPARE(seen.unread(), std::vector<qint64>({1024, 2048, 3000}));
+
+    QByteArray taken(4000, '\0');
+    QCOMPARE(thread.takeData(taken.data(), taken.size()), qint64(3000));
+    taken.truncate(3000);
+    QCOMPARE(taken, data);
+}
+
+void WorkerThreadTest::takeData()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    WorkerThread thread(nullptr, &device);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    char buffer[64];
+    QCOMPARE(thread.takeData(buffer, sizeof buffer), qint64(0));
+    QVERIFY(tester.send("0123456789"));
+    QTRY_COMPARE_WITH_TIMEOUT(thread.unreadCount(), qint64(10), 10000);
+
+    QCOMPARE(thread.takeData(buffer, 4), qint64(4));
+    QCOMPARE(QByteArray(buffer, 4), QByteArray("0123"));
+    QCOMPARE(thread.unreadCount(), qint64(6));
+    QCOMPARE(thread.takeData(buffer, sizeof buffer), qint64(6));
+    QCOMPARE(QByteArray(buffer, 6), QByteArray("456789"));
+    QCOMPARE(thread.unreadCount(), qint64(0));
+    QCOMPARE(thread.takeData(buffer, sizeof buffer), qint64(0));
+
+    // Emptied by the last take, the buffer fills from the start again.
+    QVERIFY(tester.send("ab"));
+    QTRY_COMPARE_WITH_TIMEOUT(thread.unreadCount(), qint64(2), 10000);
+    QCOMPARE(thread.takeData(buffer, sizeof buffer), qint64(2));
+    QCOMPARE(QByteArray(buffer, 2), QByteArray("ab"));
+}
+
+void WorkerThreadTest::stopDuringReadEndsWithoutTimeOut()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    // Reads of two seconds: the stop below certainly lands inside one.
+    QVERIFY(device.open(QIODevice::ReadWrite, 2000, 50));
+    WorkerThread thread(nullptr, &device);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    QTRY_COMPARE_WITH_TIMEOUT(seen.timeOuts.load(), 1, 10000);
+    thread.requestStop();
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(seen.timeOuts.load(), 1);
+}
+
+void WorkerThreadTest::failedReadsArePaced()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 200, 50));
+    WorkerThread thread(nullptr, &device);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    QVERIFY(!thread.lineFailed());
+
+    StderrCapture stderrCapture;
+    tester.hangUp();
+    QElapsedTimer timer;
+    timer.start();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts >= 4, 20000);
+    const qint64 elapsed = timer.elapsed();
+    const int count = seen.timeOuts;
+    // One announcement per read time-out at most, not a busy loop.
+    QVERIFY2(count <= elapsed / 180 + 2,
+             qPrintable(QStringLiteral("%1 in %2 ms").arg(count).arg(elapsed)));
+    QVERIFY(thread.lineFailed());
+    const QString message =
+        "Win32SerialDevice::readData failed with error: " + QString::number(EIO);
+    QCOMPARE(thread.lineErrorString(), message);
+    QCOMPARE(thread.lastErrorString(), message);
+    QCOMPARE(thread.lastErrorCode(), EIO);
+    QVERIFY(stderrCapture.text().startsWith(message.toLocal8Bit()));
+}
+
+void WorkerThreadTest::stopEndsRestAfterFailedRead()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    // After a failed read the worker rests for the read time-out of 20 s; a stop must not wait.
+    QVERIFY(device.open(QIODevice::ReadWrite, 20000, 50));
+    WorkerThread thread(nullptr, &device);
+    Announcements seen(&thread);
+    thread.clearForStart();
+
+    StderrCapture stderrCapture;
+    tester.hangUp();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+    QTRY_COMPARE_WITH_TIMEOUT(seen.timeOuts.load(), 1, 10000);
+    QElapsedTimer timer;
+    timer.start();
+    thread.requestStop();
+    QVERIFY(thread.wait(30000));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(seen.timeOuts.load(), 1);
+}
+
+QTEST_GUILESS_MAIN(WorkerThreadTest)
+#include "tst_workerthread.moc"
