@@ -69,7 +69,7 @@ ModalAnswerer::Handler ModalAnswerer::saveAs(const QString &path)
             return;
         }
         dialog->selectFile(path);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     };
 }
 

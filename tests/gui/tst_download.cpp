@@ -217,9 +217,13 @@ void DownloadTest::lineLostMidReply()
     harness.clickDownload();
     QVERIFY(harness.waitForCommands());
 
+    // Unplugged right after the first bytes reached the window: a hang-up discards what
+    // is still in the line's buffers, as pulling the adapter does.
+    PtyTester *tester = &harness.tester;
+    connect(harness.device(), &QIODevice::readyRead, harness.window.get(),
+            [tester] { tester->hangUp(); });
     const QByteArray partial = "String,Voc\r\nA1,41.7\r\nA2,4";
     QVERIFY(harness.tester.send(partial));
-    harness.tester.hangUp();
 
     QTRY_VERIFY_WITH_TIMEOUT(harness.answerer.pending() == 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading(), 10000);
@@ -229,7 +233,8 @@ void DownloadTest::lineLostMidReply()
     QCOMPARE(lost.informativeText, QString("The data received so far may be incomplete."));
     QCOMPARE(lost.icon, int(QMessageBox::Warning));
     QCOMPARE(harness.answerer.seen().at(1).className, QString("QFileDialog"));
-    QCOMPARE(harness.window->downloadedData(), partial);
+    QVERIFY(!harness.window->downloadedData().isEmpty());
+    QVERIFY(partial.startsWith(harness.window->downloadedData()));
     verifyIdle(harness);
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
 }

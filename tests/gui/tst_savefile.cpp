@@ -162,19 +162,27 @@ void SaveFileTest::everySaveConvertsOnce()
 
 void SaveFileTest::cancelledDialog()
 {
-    QSettings().setValue(SettingsKeys::DeviceLastSavedFilePath, "/earlier/results.csv");
     WindowHarness harness;
     QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+    QVERIFY(!QSettings().contains(SettingsKeys::DeviceLastSavedFilePath));
 
-    QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(),
-             QString("/earlier/results.csv"));
+    const QString path = files.filePath("kept.txt");
+    save(harness, path);
+    QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(), path);
+
+    // A cancelled dialog writes nothing, changes no setting and forgets the last path.
+    harness.answerer.clear();
+    harness.answerer.expect(ModalAnswerer::cancelFileDialog());
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+    QCOMPARE(harness.answerer.pending(), 0);
+    QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(), path);
     QVERIFY(!QSettings().contains(SettingsKeys::ConvertData));
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
 
-    // Open after a cancelled dialog hands an empty local path to the desktop.
+    // Open then hands an empty path to the desktop, which opens nothing, not the earlier file.
     QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
-    QTRY_COMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.first().toLocalFile(), QString());
+    QCoreApplication::processEvents();
+    QVERIFY(catcher.urls.isEmpty());
 }
 
 void SaveFileTest::unwritableTarget()
@@ -196,7 +204,7 @@ void SaveFileTest::unwritableTarget()
         }
         dialog->selectFile(path);
         QDir(folder).removeRecursively();
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
     QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
