@@ -51,7 +51,13 @@ void DownloadCommand::showProgress(qint64 totalBytes)
 void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
 {
     const QByteArray &data = download->data();
-    progress.finish(data.size(), download->transferMilliseconds());
+    if (outcome == CliDownload::Outcome::Lost) {
+        // The serial layer's failure stands behind the progress line; a redraw would cover it.
+        progress.abandon();
+        endSerialMessage();
+    } else {
+        progress.finish(data.size(), download->transferMilliseconds());
+    }
 
     switch (outcome) {
     case CliDownload::Outcome::Complete:
@@ -62,7 +68,6 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
         status = ExitStatus::NoData;
         break;
     case CliDownload::Outcome::Lost:
-        endSerialMessage();
         report(data.isEmpty()
                    ? tr("The connection to the tester was lost before any data arrived.")
                    : tr("The connection to the tester was lost. The data received so far may "

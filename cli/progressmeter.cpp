@@ -38,6 +38,12 @@ void ProgressMeter::finish(qint64 bytes, qint64 elapsedMs)
     drawnLength = 0;
 }
 
+void ProgressMeter::abandon()
+{
+    sinceDrawn.invalidate();
+    drawnLength = 0;
+}
+
 void ProgressMeter::draw(qint64 bytes, qint64 elapsedMs)
 {
     QString line = text(bytes, elapsedMs);

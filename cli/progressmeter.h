@@ -18,6 +18,8 @@ public:
     void update(qint64 bytes, qint64 elapsedMs);
     // Draws the last state and ends the line, so that what follows starts on a fresh one.
     void finish(qint64 bytes, qint64 elapsedMs);
+    // Leaves the line as it stands, for when someone else has already written after it.
+    void abandon();
 
 private:
     void draw(qint64 bytes, qint64 elapsedMs);
