@@ -1,3 +1,4 @@
+#include "inputprobe.h"
 #include "messagelog.h"
 #include "portsettings.h"
 #include "ptytester.h"
@@ -6,7 +7,6 @@
 #include "workerthread.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -15,9 +15,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using Cv::WinSerialDeviceAsync;
 using Cv::WorkerThread;
@@ -69,31 +66,6 @@ static WorkerThread *workerOf(WinSerialDeviceAsync *device)
 {
     return device->findChild<WorkerThread *>();
 }
-
-// A second descriptor on the terminal, opened before the device takes it exclusively, that
-// tells how many received bytes wait unread.
-class InputProbe
-{
-public:
-    explicit InputProbe(const QString &path)
-        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK))
-    {
-    }
-    ~InputProbe()
-    {
-        if (fd != -1)
-            ::close(fd);
-    }
-    bool isOpen() const { return fd != -1; }
-    int waiting() const
-    {
-        int n = -1;
-        return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
-    }
-
-private:
-    int fd;
-};
 
 // Keeps the worker inside an announcement (on its own thread) until the flag is set.
 static void holdUntil(const std::atomic<bool> &flag)

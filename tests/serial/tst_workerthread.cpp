@@ -1,3 +1,4 @@
+#include "inputprobe.h"
 #include "messagelog.h"
 #include "ptytester.h"
 #include "stderrcapture.h"
@@ -5,15 +6,11 @@
 #include "workerthread.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <vector>
 
 using Cv::WinSerialDevice;
@@ -67,31 +64,6 @@ struct StopAtEnd
         thread->wait();
     }
     WorkerThread *thread;
-};
-
-// A second descriptor on the terminal, opened before the device takes it exclusively, that
-// tells how many received bytes wait unread.
-class InputProbe
-{
-public:
-    explicit InputProbe(const QString &path)
-        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK))
-    {
-    }
-    ~InputProbe()
-    {
-        if (fd != -1)
-            ::close(fd);
-    }
-    bool isOpen() const { return fd != -1; }
-    int waiting() const
-    {
-        int n = -1;
-        return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
-    }
-
-private:
-    int fd;
 };
 
 static QByteArray pattern(int size)
