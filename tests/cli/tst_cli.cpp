@@ -75,14 +75,14 @@ public:
         }
     }
 
-    // Waits for the program to end; false when it did not end normally in time.
+    // Waits for the program to end; false when it did not end in time.
     bool finish(int timeoutMs = 20000)
     {
         if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
             return false;
         out += process.readAllStandardOutput();
         err += process.readAllStandardError();
-        return process.exitStatus() == QProcess::NormalExit;
+        return true;
     }
 
     // Waits at most timeoutMs; whether the program has ended.
@@ -96,7 +96,12 @@ public:
         return process.processId() > 0 && ::kill(pid_t(process.processId()), number) == 0;
     }
 
-    int exitCode() const { return process.exitCode(); }
+    // The exit status; EndedBySignal when a signal ended the program.
+    int exitCode() const
+    {
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : EndedBySignal;
+    }
+    static constexpr int EndedBySignal = -1;
     QByteArray standardOutput() const { return out; }
     QString standardError() const { return QString::fromLocal8Bit(err); }
 
@@ -492,16 +497,16 @@ void CliTest::noDataWithinWait()
     QVERIFY(writeFile(outputPath(), PreviousResults));
     PtyTester tester;
     QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    // Started before the program, so it can only overstate the wait.
+    QElapsedTimer waited;
+    waited.start();
     CliRun run(
         {"download", "--port", tester.slavePath(), "--wait", "0.3", "--output", outputPath()});
     QVERIFY(tester.waitForReceived(Commands, 20000));
-    QElapsedTimer waited;
-    waited.start();
 
     QVERIFY(run.finish());
     QCOMPARE(run.exitCode(), 3);
-    // The commands went out before the limit started; a stall only makes the wait longer.
-    QVERIFY2(waited.elapsed() >= 200, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY2(waited.elapsed() >= 300, qPrintable(QString::number(waited.elapsed())));
     QVERIFY2(run.standardError().contains("No data arrived within 0.3 s."),
              qPrintable(run.standardError()));
     QCOMPARE(readFile(outputPath()), PreviousResults);
@@ -690,7 +695,9 @@ void CliTest::interrupted()
             signalled = run.sendSignal(signalNumber);
         }
         QVERIFY(run.finish());
-        if (stalled && run.exitCode() == 0) {
+        // After a complete download the program gives signals back to the system just before
+        // it ends, so a late one may still end it.
+        if (stalled && (run.exitCode() == 0 || run.exitCode() == CliRun::EndedBySignal)) {
             qInfo("attempt %d: a stall ended the reply before the signal; again", attempt);
             continue;
         }
