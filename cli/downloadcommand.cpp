@@ -99,6 +99,8 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     QString summary;
     if (data.isEmpty())
         summary = tr("No data received; nothing was written.");
+    else if (!written && isStandardOutput(options.output))
+        summary = tr("%1; standard output did not take all of it.").arg(received);
     else if (!written)
         summary = tr("%1; nothing was written.").arg(received);
     else

@@ -574,19 +574,20 @@ void CliTest::outputNotWritten_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("standardOutputFile");
+    QTest::addColumn<QString>("summary");
 
-    QTest::newRow("folder does not exist") << "missing/results.csv"
-                                           << "";
-    QTest::newRow("output names a folder") << "."
-                                           << "";
-    QTest::newRow("standard output is full") << ""
-                                             << "/dev/full";
+    QTest::newRow("folder does not exist")
+        << "missing/results.csv" << QString() << "nothing was written";
+    QTest::newRow("output names a folder") << "." << QString() << "nothing was written";
+    QTest::newRow("standard output is full") << QString() << "/dev/full"
+                                             << "did not take all of it";
 }
 
 void CliTest::outputNotWritten()
 {
     QFETCH(QString, output);
     QFETCH(QString, standardOutputFile);
+    QFETCH(QString, summary);
 
     PtyTester tester;
     QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
@@ -600,7 +601,7 @@ void CliTest::outputNotWritten()
     QVERIFY(run.finish());
     QCOMPARE(run.exitCode(), 4);
     QVERIFY2(run.standardError().contains("Could not write"), qPrintable(run.standardError()));
-    QVERIFY2(run.standardError().contains("nothing was written"), qPrintable(run.standardError()));
+    QVERIFY2(run.standardError().contains(summary), qPrintable(run.standardError()));
 }
 
 void CliTest::connectionLost_data()
