@@ -10,7 +10,8 @@ QString OpenFailure::message()
 QString OpenFailure::explanation(const QString &portPath, int systemErrorCode)
 {
     if (portPath.isEmpty())
-        return tr("No port is selected. Connect the tester's adapter and choose Tools > Refresh Ports.");
+        return tr("No port is selected. Connect the tester's adapter and refresh the list of "
+                  "ports.");
 
     switch (Cv::classifyPortError(systemErrorCode)) {
     case Cv::PortErrorKind::PermissionDenied: {
@@ -27,8 +28,8 @@ QString OpenFailure::explanation(const QString &portPath, int systemErrorCode)
                   "again.")
             .arg(portPath);
     case Cv::PortErrorKind::NotFound:
-        return tr("The port %1 is not there. Check that the adapter is plugged in, then choose "
-                  "Tools > Refresh Ports.")
+        return tr("The port %1 is not there. Check that the adapter is plugged in, then refresh "
+                  "the list of ports.")
             .arg(portPath);
     case Cv::PortErrorKind::Other:
         break;
