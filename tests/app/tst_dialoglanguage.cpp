@@ -288,9 +288,9 @@ void DialogLanguageTest::okStoresChoice()
              catalogueFolder() + QStringLiteral("/raduzlumadex_en.qm"));
     QCOMPARE(settings.value(SettingsKeys::DialogLanguageIso639Code).toString(),
              QStringLiteral("en"));
-    QCOMPARE(SettingsKeys::DialogLanguageFilePath, QStringLiteral("CvGui/DialogLanguage/FilePath"));
-    QCOMPARE(SettingsKeys::DialogLanguageIso639Code,
-             QStringLiteral("CvGui/DialogLanguage/Iso639Code"));
+    const QString group = QStringLiteral("CvGui/DialogLanguage");
+    QCOMPARE(SettingsKeys::DialogLanguageFilePath, group + QStringLiteral("/FilePath"));
+    QCOMPARE(SettingsKeys::DialogLanguageIso639Code, group + QStringLiteral("/Iso639Code"));
 }
 
 void DialogLanguageTest::okWithoutEntriesStoresEmptyStrings()

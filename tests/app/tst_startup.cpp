@@ -612,7 +612,8 @@ void StartUpTest::countrySettingsFollowsLanguage()
         visible = window->findChild<QMenu *>(QStringLiteral("menuCountrySettings"))
                       ->menuAction()
                       ->isVisible();
-        checked = window->findChild<QAction *>(QStringLiteral("actionConvertCsvData"))->isChecked();
+        auto *convert = window->findChild<QAction *>(QStringLiteral("actionConvertCsvData"));
+        checked = convert->isChecked();
         window->close();
         return true;
     });

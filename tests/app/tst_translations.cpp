@@ -403,7 +403,7 @@ void TranslationsTest::translationsDirectory()
     }
 
     const QString inWorkingDirectory = QDir::currentPath() + QStringLiteral("/Translations");
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Translations");
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1String("/Translations");
     if (besideProgram) {
         QCOMPARE(::translationsDirectory(), beside);
         QCOMPARE(searchedTranslationsDirectories(), QStringList({inWorkingDirectory, beside}));

@@ -1,0 +1,11 @@
+#include "probeplugin.h"
+
+#include "probe.h"
+
+QObject *ProbePlugin::create(const QString &key, const QString &specification)
+{
+    Q_UNUSED(specification);
+    if (key.compare(QLatin1String("lumadexprobe"), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return new Probe;
+}

@@ -1,0 +1,313 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <unistd.h>
+
+// The program as a user gets it: installed with cmake --install into a fresh prefix (or run
+// from the build), started from a folder that is not its own, with a home of its own. A probe
+// plugin loaded into the program answers its windows and reports what they showed.
+class InstallationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void installedFiles_data();
+    void installedFiles();
+    void translationsHoldOnlyCatalogues();
+    void binLinkLeadsToProgram();
+    void desktopEntryValidates();
+    void desktopEntryFindsIconAndProgram();
+    void startsFromAnotherFolder_data();
+    void startsFromAnotherFolder();
+    void workingDirectoryCatalogues();
+    void cancelledFirstStartEndsNormally();
+    void noCatalogueEndsWithOneLine();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QString standardError;
+        // What the probe reported, keyed "stage/key".
+        QMap<QString, QString> report;
+        QString settingsFile;
+    };
+    // Starts program in workDirectory with a fresh home; probe tells the probe what to do.
+    bool run(const QString &program, const QString &workDirectory, const QString &probe,
+             Run &result);
+    QString appDir() const { return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_APPDIR); }
+    QString dataDir() const { return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_DATADIR); }
+    QString binLink() const
+    {
+        return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_BINDIR "/raduz-lumadex");
+    }
+    QString desktopEntry() const
+    {
+        return dataDir() + QStringLiteral("/applications/" LUMADEX_DESKTOP_FILE_NAME ".desktop");
+    }
+
+    QTemporaryDir prefix;
+    QTemporaryDir scratch;
+    int runs = 0;
+};
+
+void InstallationTest::initTestCase()
+{
+    QVERIFY(prefix.isValid());
+    QVERIFY(scratch.isValid());
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(LUMADEX_CMAKE), {"--install", LUMADEX_BINARY_DIR, "--prefix",
+                                                  prefix.path(), "--component", "raduz-lumadex"});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAll().constData());
+}
+
+void InstallationTest::installedFiles_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("program") << "/" LUMADEX_INSTALL_APPDIR "/raduz-lumadex";
+    QTest::newRow("English catalogue")
+        << "/" LUMADEX_INSTALL_APPDIR "/Translations/raduzlumadex_en.qm";
+    QTest::newRow("German catalogue")
+        << "/" LUMADEX_INSTALL_APPDIR "/Translations/raduzlumadex_de.qm";
+    QTest::newRow("toolkit's German") << "/" LUMADEX_INSTALL_APPDIR "/Translations/qt_de.qm";
+    QTest::newRow("English help") << "/" LUMADEX_INSTALL_APPDIR
+                                     "/Help/VarnholtSolarQuillonHelp_en.html";
+    QTest::newRow("German help") << "/" LUMADEX_INSTALL_APPDIR
+                                    "/Help/VarnholtSolarQuillonHelp_de.html";
+    QTest::newRow("desktop entry")
+        << "/" LUMADEX_INSTALL_DATADIR "/applications/" LUMADEX_DESKTOP_FILE_NAME ".desktop";
+    QTest::newRow("icon") << "/" LUMADEX_INSTALL_DATADIR
+                             "/icons/hicolor/32x32/apps/" LUMADEX_DESKTOP_FILE_NAME ".png";
+}
+
+void InstallationTest::installedFiles()
+{
+    QFETCH(QString, path);
+    const QFileInfo file(prefix.path() + path);
+    QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+    QVERIFY(file.size() > 0);
+}
+
+void InstallationTest::translationsHoldOnlyCatalogues()
+{
+    // A companion such as qtbase_de.qm would be listed as a second German.
+    const QStringList names =
+        QDir(appDir() + QStringLiteral("/Translations")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names, QStringList({"qt_de.qm", "raduzlumadex_de.qm", "raduzlumadex_en.qm"}));
+}
+
+void InstallationTest::binLinkLeadsToProgram()
+{
+    const QFileInfo link(binLink());
+    QVERIFY(link.isSymLink());
+    QCOMPARE(link.canonicalFilePath(),
+             QFileInfo(appDir() + QStringLiteral("/raduz-lumadex")).canonicalFilePath());
+    QVERIFY(link.isExecutable());
+
+    // Relative, so the tree still works when it is moved as a whole.
+    char target[4096];
+    const ssize_t length =
+        ::readlink(QFile::encodeName(binLink()).constData(), target, sizeof target);
+    QVERIFY(length > 0);
+    QVERIFY2(target[0] != '/', QByteArray(target, int(length)).constData());
+}
+
+void InstallationTest::desktopEntryValidates()
+{
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(QStringLiteral("desktop-file-validate"), {desktopEntry()});
+    QVERIFY2(validate.waitForStarted(), "desktop-file-validate (package desktop-file-utils)");
+    QVERIFY(validate.waitForFinished(60000));
+    const QByteArray output = validate.readAll();
+    QCOMPARE(validate.exitCode(), 0);
+    QVERIFY2(output.trimmed().isEmpty(), output.constData());
+}
+
+void InstallationTest::desktopEntryFindsIconAndProgram()
+{
+    QSettings entry(desktopEntry(), QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    const QString icon = entry.value(QStringLiteral("Icon")).toString();
+    const QString exec = entry.value(QStringLiteral("Exec")).toString();
+
+    const QImage image(dataDir() + QStringLiteral("/icons/hicolor/32x32/apps/") + icon +
+                       QStringLiteral(".png"));
+    QCOMPARE(image.size(), QSize(32, 32));
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(QFileInfo(binLink()).fileName(), exec);
+    QCOMPARE(icon, QStringLiteral(LUMADEX_DESKTOP_FILE_NAME));
+}
+
+bool InstallationTest::run(const QString &program, const QString &workDirectory,
+                           const QString &probe, Run &result)
+{
+    const QString home = scratch.filePath(QStringLiteral("home%1").arg(++runs));
+    const QString reportPath = home + QStringLiteral("/probe-report");
+    if (!QDir().mkpath(home + QStringLiteral("/runtime")) ||
+        !QFile::setPermissions(home + QStringLiteral("/runtime"),
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(LUMADEX_PROBE_PLUGINS));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("lumadexprobe"));
+    environment.insert(QStringLiteral("LUMADEX_PROBE"), probe);
+    environment.insert(QStringLiteral("LUMADEX_PROBE_REPORT"), reportPath);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDirectory);
+    process.start(program, QStringList());
+    if (!process.waitForStarted() || !process.waitForFinished(180000)) {
+        qWarning("%s did not run to its end", qPrintable(program));
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    result.settingsFile = home + QStringLiteral("/.config/Varnholt/Varnholt Raduz Quillon.conf");
+
+    QFile report(reportPath);
+    if (report.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QString stage;
+        for (const QByteArray &line : report.readAll().split('\n')) {
+            const int equals = line.indexOf('=');
+            if (equals < 0)
+                continue;
+            const QString key = QString::fromUtf8(line.left(equals));
+            QString value = QString::fromUtf8(line.mid(equals + 1));
+            value.replace(QLatin1String("\\n"), QLatin1String("\n"));
+            value.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            if (key == QLatin1String("stage"))
+                stage = value;
+            result.report.insert(stage + QLatin1Char('/') + key, value);
+        }
+    }
+    return true;
+}
+
+void InstallationTest::startsFromAnotherFolder_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("programDir");
+
+    QTest::newRow("installed, through bin/") << binLink() << appDir();
+    QTest::newRow("built") << LUMADEX_BINARY_DIR "/bin/raduz-lumadex" << LUMADEX_BINARY_DIR "/bin";
+}
+
+void InstallationTest::startsFromAnotherFolder()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, programDir);
+    programDir = QFileInfo(programDir).canonicalFilePath();
+
+    // Like a start from a desktop menu: the working directory holds nothing of the program.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    Run result;
+    QVERIFY(run(program, elsewhere.path(), QStringLiteral("de"), result));
+
+    QCOMPARE(result.exitCode, 0);
+    const auto &report = result.report;
+    QCOMPARE(report.value("first start/languages"), QStringLiteral("German,English"));
+    QCOMPARE(report.value("first start/title"), QStringLiteral("Please choose a language"));
+    QCOMPARE(report.value("window/file"), QStringLiteral("Datei"));
+    const QString helpPage = programDir + QStringLiteral("/Help/VarnholtSolarQuillonHelp_de.html");
+    QCOMPARE(report.value("window/help.url"), QUrl::fromLocalFile(helpPage).toString());
+    QVERIFY(QFileInfo(helpPage).isFile());
+    QCOMPARE(report.value("about/title"), QStringLiteral("Über Corvane Raduz Lumadex"));
+    QCOMPARE(report.value("about/text"), QStringLiteral("Raduz Lumadex\n\n 1.0.5\n"));
+    // The toolkit's own texts come from the qt_de.qm beside the program.
+    QCOMPARE(report.value("change language/title"),
+             QStringLiteral("Bitte wählen Sie eine Sprache"));
+    QCOMPARE(report.value("change language/cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(report.value("question/yes"), QStringLiteral("&Ja"));
+    QCOMPARE(report.value("question/no"), QStringLiteral("&Nein"));
+    QVERIFY(report.contains("done/stage"));
+
+    QSettings settings(result.settingsFile, QSettings::IniFormat);
+    QCOMPARE(QFileInfo(settings.value(QStringLiteral("CvGui/DialogLanguage/FilePath")).toString())
+                 .canonicalFilePath(),
+             programDir + QStringLiteral("/Translations/raduzlumadex_de.qm"));
+}
+
+void InstallationTest::workingDirectoryCatalogues()
+{
+    // A Translations folder in the working directory is used, not the one beside the program.
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    QVERIFY(QDir(here.path()).mkdir(QStringLiteral("Translations")));
+    QVERIFY(QFile::copy(appDir() + QStringLiteral("/Translations/raduzlumadex_en.qm"),
+                        here.filePath(QStringLiteral("Translations/raduzlumadex_en.qm"))));
+    Run result;
+    QVERIFY(run(binLink(), here.path(), QStringLiteral("en"), result));
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.report.value("first start/languages"), QStringLiteral("English"));
+    QCOMPARE(result.report.value("window/file"), QStringLiteral("File"));
+    QSettings settings(result.settingsFile, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("CvGui/DialogLanguage/FilePath")).toString(),
+             QStringLiteral("Translations/raduzlumadex_en.qm"));
+}
+
+void InstallationTest::cancelledFirstStartEndsNormally()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    Run result;
+    QVERIFY(run(binLink(), elsewhere.path(), QStringLiteral("cancel"), result));
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.report.value("first start/dialog"), QStringLiteral("cancelled"));
+    QVERIFY(!result.report.contains("window/stage"));
+    QVERIFY2(!result.standardError.contains(QLatin1String("catalogue")),
+             qPrintable(result.standardError));
+}
+
+void InstallationTest::noCatalogueEndsWithOneLine()
+{
+    // The program alone, without its Translations folder, started where there is none.
+    QTemporaryDir alone;
+    QTemporaryDir elsewhere;
+    QVERIFY(alone.isValid() && elsewhere.isValid());
+    const QString program = alone.filePath(QStringLiteral("raduz-lumadex"));
+    QVERIFY(QFile::copy(appDir() + QStringLiteral("/raduz-lumadex"), program));
+    Run result;
+    QVERIFY(run(program, elsewhere.path(), QStringLiteral("cancel"), result));
+
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(!result.report.contains("first start/stage"));
+    const QString &line = result.standardError;
+    QVERIFY2(line.endsWith(QLatin1Char('\n')) && line.count(QLatin1Char('\n')) == 1,
+             qPrintable(line));
+    QVERIFY2(line.contains(QFileInfo(elsewhere.path()).canonicalFilePath() +
+                           QStringLiteral("/Translations")),
+             qPrintable(line));
+    QVERIFY2(line.contains(QFileInfo(alone.path()).canonicalFilePath() +
+                           QStringLiteral("/Translations")),
+             qPrintable(line));
+}
+
+QTEST_MAIN(InstallationTest)
+#include "tst_installation.moc"
