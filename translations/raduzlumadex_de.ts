@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+48"/>
+        <location filename="../cli/main.cpp" line="+49"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
         <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, oder ein Gerätepfad.</translation>
     </message>
@@ -123,77 +123,77 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     <message>
         <location filename="../tools/testersim/consolereport.cpp" line="+52"/>
         <source>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Bytes in %3 s gesendet (geplant %4 s), längste ungewollte Lücke %5 ms</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> after %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation> nach %1 Bytes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>; hung up as asked</source>
-        <translation type="unfinished"></translation>
+        <translation>; wie verlangt aufgelegt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>; the program closed the line</source>
-        <translation type="unfinished"></translation>
+        <translation>; das Programm hat die Leitung geschlossen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>; angehalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>; the simulator stalled for more than %1 ms: this transfer proves nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Simulator stockte länger als %1 ms: diese Übertragung beweist nichts</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the program opened the line</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm hat die Leitung geöffnet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the line is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Leitung ist geschlossen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>received %1</source>
-        <translation type="unfinished"></translation>
+        <translation>empfangen: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>unexpected bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartete Bytes: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>data request ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenanforderung ignoriert: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line: %1, as the tester needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung: %1, wie das Prüfgerät sie braucht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line: %1, NOT as the tester needs: 9600 baud, 8 data bits, no parity, 1 stop bit, raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung: %1, NICHT wie das Prüfgerät sie braucht: 9600 Baud, 8 Datenbits, keine Parität, 1 Stoppbit, roh</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>sending %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>sende %1 Bytes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>No data arrived within %1 s.</source>
         <translation>Innerhalb von %1 s sind keine Daten angekommen.</translation>
     </message>
@@ -237,19 +237,29 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>Received %1 bytes in %2 s</source>
+        <translation>%1 Bytes in %2 s empfangen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No data received; nothing was written.</source>
         <translation>Keine Daten empfangen; nichts wurde geschrieben.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Received %1 bytes in %2 s; nothing was written.</source>
-        <translation>%1 Bytes in %2 s empfangen; nichts wurde geschrieben.</translation>
+        <location line="+2"/>
+        <source>%1; standard output did not take all of it.</source>
+        <translation>%1; die Standardausgabe hat nicht alles aufgenommen.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Received %1 bytes in %2 s; %3.</source>
-        <translation>%1 Bytes in %2 s empfangen; %3.</translation>
+        <location line="+2"/>
+        <source>%1; nothing was written.</source>
+        <translation>%1; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -340,7 +350,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+260"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -594,11 +604,11 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+6"/>
-        <source>No port is selected. Connect the tester&apos;s adapter and choose Tools &gt; Refresh Ports.</source>
-        <translation>Kein Anschluss ausgewählt. Schließen Sie den Adapter des Prüfgeräts an und wählen Sie Extras &gt; Anschlüsse aktualisieren.</translation>
+        <source>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</source>
+        <translation>Kein Anschluss ausgewählt. Schließen Sie den Adapter des Prüfgeräts an und aktualisieren Sie die Liste der Anschlüsse.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>You are not allowed to use the port %1. Your user account must belong to the group &quot;%2&quot; that owns it; add it to that group, then log out and log in again.</source>
         <translation>Sie dürfen den Anschluss %1 nicht verwenden. Ihr Benutzerkonto muss der Gruppe „%2“ angehören, der er gehört; fügen Sie es dieser Gruppe hinzu, melden Sie sich dann ab und wieder an.</translation>
     </message>
@@ -609,8 +619,8 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+4"/>
-        <source>The port %1 is not there. Check that the adapter is plugged in, then choose Tools &gt; Refresh Ports.</source>
-        <translation>Den Anschluss %1 gibt es nicht. Prüfen Sie, ob der Adapter eingesteckt ist, und wählen Sie dann Extras &gt; Anschlüsse aktualisieren.</translation>
+        <source>The port %1 is not there. Check that the adapter is plugged in, then refresh the list of ports.</source>
+        <translation>Den Anschluss %1 gibt es nicht. Prüfen Sie, ob der Adapter eingesteckt ist, und aktualisieren Sie dann die Liste der Anschlüsse.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -621,9 +631,14 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>ProgressMeter</name>
     <message>
-        <location filename="../cli/progressmeter.cpp" line="+13"/>
-        <source>%1 bytes received, %2 bytes/s, %3:%4</source>
-        <translation>%1 Bytes empfangen, %2 Bytes/s, %3:%4</translation>
+        <location filename="../cli/progressmeter.cpp" line="+17"/>
+        <source>%1 bytes received, %2</source>
+        <translation>%1 Bytes empfangen, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes received, %2 bytes/s, %3</source>
+        <translation>%1 Bytes empfangen, %2 Bytes/s, %3</translation>
     </message>
 </context>
 <context>
@@ -631,110 +646,128 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     <message>
         <location filename="../tools/testersim/simulatorcommandline.cpp" line="+32"/>
         <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich einen symbolischen Link &lt;path&gt; auf die Slave-Seite anlegen und aktuell halten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>path</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send the bytes of &lt;file&gt; as the reply (default: the built-in sample of stored results).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bytes von &lt;file&gt; als Antwort senden (Vorgabe: das eingebaute Beispiel gespeicherter Ergebnisse).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait &lt;ms&gt; milliseconds after the data request before sending, as the user starting the transfer on the tester (default: 1000).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Datenanforderung &lt;ms&gt; Millisekunden warten, bevor gesendet wird, wie der Benutzer, der die Übertragung am Prüfgerät startet (Vorgabe: 1000).</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &lt;bytes&gt; Bytes der Antwort verstummen (mit --pause).</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+6"/>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>How long the silence of --pause-after lasts, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange die Pause von --pause-after dauert, in Millisekunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drop the line after &lt;bytes&gt; bytes of the reply, as an unplugged adapter does; a new line is offered afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitung nach &lt;bytes&gt; Bytes der Antwort trennen, wie ein abgezogener Adapter; danach wird eine neue Leitung angeboten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Exit after the first reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der ersten Antwort beenden.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--delay needs a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--delay benötigt eine Anzahl Millisekunden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--baud needs 0 or a rate from 50 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--baud benötigt 0 oder eine Rate von 50 bis %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--pause-after and --pause go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--pause-after und --pause gehören zusammen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--pause-after needs a number of bytes from 1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>--pause-after benötigt eine Anzahl Bytes ab 1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--pause needs a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--pause benötigt eine Anzahl Millisekunden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--hangup-after needs a number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hangup-after benötigt eine Anzahl Bytes</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+5"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorThread</name>
+    <message>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
+        <source>The line is not open</source>
+        <translation>Die Leitung ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
+        <translation>nicht im Fernsteuermodus: &quot;SYST:REM&quot; kam nicht zuerst</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a reply is already under way</source>
+        <translation>eine Antwort ist bereits unterwegs</translation>
     </message>
 </context>
 <context>
@@ -758,29 +791,14 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>TesterSimulator</name>
     <message>
-        <location filename="../tools/testersim/testersimulator.cpp" line="+98"/>
-        <source>The line is not open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+98"/>
-        <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a reply is already under way</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../tools/testersim/main.cpp" line="+38"/>
         <source>Try --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siehe --help.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>reply: %1 bytes from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort: %1 Bytes aus %2</translation>
     </message>
 </context>
 </TS>

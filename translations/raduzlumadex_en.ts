@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+48"/>
+        <location filename="../cli/main.cpp" line="+49"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
         <translation>The port to download from: a name as &apos;list&apos; shows it, or a device path.</translation>
     </message>
@@ -211,7 +211,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>No data arrived within %1 s.</source>
         <translation>No data arrived within %1 s.</translation>
     </message>
@@ -236,19 +236,29 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>Received %1 bytes in %2 s</source>
+        <translation>Received %1 bytes in %2 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No data received; nothing was written.</source>
         <translation>No data received; nothing was written.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Received %1 bytes in %2 s; nothing was written.</source>
-        <translation>Received %1 bytes in %2 s; nothing was written.</translation>
+        <location line="+2"/>
+        <source>%1; standard output did not take all of it.</source>
+        <translation>%1; standard output did not take all of it.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Received %1 bytes in %2 s; %3.</source>
-        <translation>Received %1 bytes in %2 s; %3.</translation>
+        <location line="+2"/>
+        <source>%1; nothing was written.</source>
+        <translation>%1; nothing was written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -339,7 +349,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+260"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -593,11 +603,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+6"/>
-        <source>No port is selected. Connect the tester&apos;s adapter and choose Tools &gt; Refresh Ports.</source>
-        <translation>No port is selected. Connect the tester&apos;s adapter and choose Tools &gt; Refresh Ports.</translation>
+        <source>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</source>
+        <translation>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>You are not allowed to use the port %1. Your user account must belong to the group &quot;%2&quot; that owns it; add it to that group, then log out and log in again.</source>
         <translation>You are not allowed to use the port %1. Your user account must belong to the group &quot;%2&quot; that owns it; add it to that group, then log out and log in again.</translation>
     </message>
@@ -608,8 +618,8 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+4"/>
-        <source>The port %1 is not there. Check that the adapter is plugged in, then choose Tools &gt; Refresh Ports.</source>
-        <translation>The port %1 is not there. Check that the adapter is plugged in, then choose Tools &gt; Refresh Ports.</translation>
+        <source>The port %1 is not there. Check that the adapter is plugged in, then refresh the list of ports.</source>
+        <translation>The port %1 is not there. Check that the adapter is plugged in, then refresh the list of ports.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -620,9 +630,14 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>ProgressMeter</name>
     <message>
-        <location filename="../cli/progressmeter.cpp" line="+13"/>
-        <source>%1 bytes received, %2 bytes/s, %3:%4</source>
-        <translation>%1 bytes received, %2 bytes/s, %3:%4</translation>
+        <location filename="../cli/progressmeter.cpp" line="+17"/>
+        <source>%1 bytes received, %2</source>
+        <translation>%1 bytes received, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes received, %2 bytes/s, %3</source>
+        <translation>%1 bytes received, %2 bytes/s, %3</translation>
     </message>
 </context>
 <context>
@@ -737,6 +752,24 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
 </context>
 <context>
+    <name>SimulatorThread</name>
+    <message>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
+        <source>The line is not open</source>
+        <translation>The line is not open</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
+        <translation>not in remote mode: &quot;SYST:REM&quot; did not come first</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a reply is already under way</source>
+        <translation>a reply is already under way</translation>
+    </message>
+</context>
+<context>
     <name>SlaveLink</name>
     <message>
         <location filename="../tools/testersim/slavelink.cpp" line="+28"/>
@@ -762,24 +795,9 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Try --help.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
-    </message>
-    <message>
-        <location filename="../tools/testersim/testersimulator.cpp" line="+98"/>
-        <source>The line is not open</source>
-        <translation>The line is not open</translation>
-    </message>
-    <message>
-        <location line="+98"/>
-        <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
-        <translation>not in remote mode: &quot;SYST:REM&quot; did not come first</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a reply is already under way</source>
-        <translation>a reply is already under way</translation>
     </message>
 </context>
 </TS>
