@@ -1,0 +1,499 @@
+#include "benchmark.h"
+
+#include "childscenarios.h"
+#include "goaltable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTextStream>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int LatencyRuns = 7;
+constexpr int PacedRuns = 3;
+constexpr int IdleRuns = 3;
+constexpr int BurstRuns = 3;
+constexpr int StartUpRuns = 7;
+// A void run is repeated, but a machine that stalls all the time must not hold the
+// benchmark for ever.
+constexpr int AttemptsPerRun = 3;
+
+// By design the end of a reply is the first 50 ms of silence.
+constexpr double SilenceMs = 50;
+constexpr double LatencyAllowanceMs = 50;
+constexpr double PacedWallTolerance = 0.01;
+constexpr double PacedCpuShare = 0.03;
+constexpr double IdleCpuShare = 0.01;
+constexpr double ThroughputShare = 0.25;
+constexpr double StallAllowanceMs = 100;
+constexpr double MemoryFactor = 4;
+constexpr double StartUpMs = 300;
+
+QTextStream &progress()
+{
+    static QTextStream err(stderr);
+    return err;
+}
+
+QString msText(double value)
+{
+    return value < 0 ? QStringLiteral("n/a") : QStringLiteral("%1 ms").arg(value, 0, 'f', 1);
+}
+
+QString percentText(double share)
+{
+    return share < 0 ? QStringLiteral("n/a") : QStringLiteral("%1 %").arg(share * 100, 0, 'f', 2);
+}
+
+QString mibText(double bytes)
+{
+    return bytes < 0 ? QStringLiteral("n/a")
+                     : QStringLiteral("%1 MiB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+QString rateText(double bytesPerSecond)
+{
+    return bytesPerSecond < 0
+               ? QStringLiteral("n/a")
+               : QStringLiteral("%1 MiB/s").arg(bytesPerSecond / (1024.0 * 1024.0), 0, 'f', 2);
+}
+
+bool usable(const RunRecord &record)
+{
+    return !record.flag(QStringLiteral("void")) && record.text(QStringLiteral("error")).isEmpty();
+}
+
+QList<double> valuesOf(const QList<RunRecord> &runs, const QString &name)
+{
+    QList<double> values;
+    for (const RunRecord &run : runs) {
+        if (usable(run) && run.has(name))
+            values.append(run.number(name));
+    }
+    return values;
+}
+
+// -1 when there is no value at all.
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const int middle = int(values.size()) / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+double medianOf(const QList<RunRecord> &runs, const QString &name)
+{
+    return median(valuesOf(runs, name));
+}
+
+// Per run, one figure less another.
+double medianDifference(const QList<RunRecord> &runs, const QString &name, const QString &less)
+{
+    QList<double> values;
+    for (const RunRecord &run : runs) {
+        if (usable(run) && run.has(name) && run.has(less))
+            values.append(run.number(name) - run.number(less));
+    }
+    return median(values);
+}
+
+// How many usable runs have the flag set, of how many usable runs.
+QString flagCount(const QList<RunRecord> &runs, const QString &name, int *set, int *all)
+{
+    *set = 0;
+    *all = 0;
+    for (const RunRecord &run : runs) {
+        if (!usable(run))
+            continue;
+        ++*all;
+        if (run.flag(name))
+            ++*set;
+    }
+    return QStringLiteral("%1/%2 runs").arg(*set).arg(*all);
+}
+
+// A short account of one run for the progress lines.
+QString summary(const RunRecord &record)
+{
+    if (!record.text(QStringLiteral("error")).isEmpty())
+        return QStringLiteral("failed: ") + record.text(QStringLiteral("error")).simplified();
+    if (record.flag(QStringLiteral("void")))
+        return QStringLiteral("void: the simulator stalled for %1")
+            .arg(msText(record.number(QStringLiteral("simulatorGapMs"))));
+    QStringList parts;
+    for (const char *name : {"latencyMs", "wallMs", "stallMs", "idleStallMs", "startUpMs"}) {
+        if (record.has(QLatin1String(name)))
+            parts.append(QStringLiteral("%1 %2").arg(QLatin1String(name),
+                                                     msText(record.number(QLatin1String(name)))));
+    }
+    for (const char *name : {"cpuShare", "windowCpuShare"}) {
+        if (record.has(QLatin1String(name)))
+            parts.append(QStringLiteral("%1 %2").arg(
+                QLatin1String(name), percentText(record.number(QLatin1String(name)))));
+    }
+    for (const char *name : {"bytesPerSecond", "plainBytesPerSecond"}) {
+        if (record.has(QLatin1String(name)))
+            parts.append(QStringLiteral("%1 %2").arg(
+                QLatin1String(name), rateText(record.number(QLatin1String(name)))));
+    }
+    if (record.has(QStringLiteral("peakBytes")))
+        parts.append(QStringLiteral("peak %1 over %2")
+                         .arg(mibText(record.number(QStringLiteral("peakBytes"))
+                                      - record.number(QStringLiteral("footprintBytes"))),
+                              mibText(record.number(QStringLiteral("footprintBytes")))));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Benchmark::Benchmark(bool quick)
+    : quick(quick)
+{
+}
+
+QProcessEnvironment Benchmark::environment() const
+{
+    // Every run gets the throw-away home, so no settings of the user are read or written.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("LD_PRELOAD"));
+    return env;
+}
+
+RunRecord Benchmark::runChild(const QString &program, const QStringList &arguments,
+                              int timeoutMs, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.start(program, arguments);
+    RunRecord record;
+    if (!process.waitForStarted(10000)) {
+        record.setText(QStringLiteral("error"), process.errorString());
+        return record;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        record.setText(QStringLiteral("error"),
+                       QStringLiteral("no result within %1 s").arg(timeoutMs / 1000));
+        return record;
+    }
+    const QStringList lines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (RunRecord::fromLine(line, &record))
+            return record;
+    }
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    record.setText(QStringLiteral("error"),
+                   QStringLiteral("no result (exit status %1): %2")
+                       .arg(process.exitCode())
+                       .arg(err.right(300)));
+    return record;
+}
+
+QList<RunRecord> Benchmark::measure(const QString &scenario, int runs, int timeoutMs)
+{
+    QList<RunRecord> results;
+    int good = 0;
+    int attempts = 0;
+    while (good < runs && attempts < runs * AttemptsPerRun) {
+        ++attempts;
+        const RunRecord record =
+            runChild(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--child"), scenario}, timeoutMs, environment());
+        results.append(record);
+        progress() << QStringLiteral("  %1 run %2: %3").arg(scenario).arg(attempts).arg(
+            summary(record))
+                   << Qt::endl;
+        if (record.flag(QStringLiteral("void"))) {
+            ++voidRuns[scenario];
+            continue;
+        }
+        ++good;
+        if (!record.text(QStringLiteral("error")).isEmpty())
+            failures.append(scenario + QStringLiteral(": ") + record.text(QStringLiteral("error")));
+    }
+    return results;
+}
+
+bool Benchmark::writeLanguageChoice(QString *error) const
+{
+    const QString catalogue = QCoreApplication::applicationDirPath()
+                              + QStringLiteral("/Translations/raduzlumadex_en.qm");
+    if (!QFile::exists(catalogue)) {
+        *error = QStringLiteral("no catalogue at ") + catalogue;
+        return false;
+    }
+    // Afresh before every start, so that what one run stores does not change the next.
+    const QString path =
+        home.filePath(QStringLiteral(".config/Varnholt/Varnholt Raduz Quillon.conf"));
+    QFile::remove(path);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("CvGui/DialogLanguage/FilePath"), catalogue);
+    settings.setValue(QStringLiteral("CvGui/DialogLanguage/Iso639Code"), QStringLiteral("en"));
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        *error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    return true;
+}
+
+// From just before the process is created until its main window has been exposed, painted
+// and the event loop runs, as the preloaded hook reports it.
+RunRecord Benchmark::startUpOnce(const QString &program, const QStringList &arguments)
+{
+    RunRecord record;
+    QString error;
+    if (!writeLanguageChoice(&error)) {
+        record.setText(QStringLiteral("error"), error);
+        return record;
+    }
+    const QString shownFile = home.filePath(QStringLiteral("shown"));
+    QFile::remove(shownFile);
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(LUMADEX_BENCH_STARTUP_HOOK));
+    env.insert(QStringLiteral("LUMADEX_BENCH_SHOWN_FILE"), shownFile);
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(home.path());
+    const Clock::time_point before = Clock::now();
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        record.setText(QStringLiteral("error"), QStringLiteral("the window was never shown"));
+        return record;
+    }
+    QFile file(shownFile);
+    bool ok = false;
+    const qint64 shownNs =
+        file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong(&ok) : 0;
+    if (!ok) {
+        record.setText(QStringLiteral("error"),
+                       QStringLiteral("the window was never shown: ")
+                           + QString::fromLocal8Bit(process.readAllStandardError()).right(300));
+        return record;
+    }
+    const qint64 beforeNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(before.time_since_epoch()).count();
+    record.setNumber(QStringLiteral("startUpMs"), double(shownNs - beforeNs) / 1e6);
+    return record;
+}
+
+QList<RunRecord> Benchmark::measureStartUp(int runs)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/raduz-lumadex");
+    QList<RunRecord> results;
+    // Turn about with the empty window, so that both meet the same state of the machine.
+    for (int i = 0; i < runs; ++i) {
+        RunRecord own = startUpOnce(program, {});
+        const RunRecord bare =
+            startUpOnce(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")});
+        if (bare.has(QStringLiteral("startUpMs")))
+            own.setNumber(QStringLiteral("bareStartUpMs"), bare.number(QStringLiteral("startUpMs")));
+        if (!bare.text(QStringLiteral("error")).isEmpty())
+            failures.append(QStringLiteral("empty window: ") + bare.text(QStringLiteral("error")));
+        if (!own.text(QStringLiteral("error")).isEmpty())
+            failures.append(QStringLiteral("startup: ") + own.text(QStringLiteral("error")));
+        progress() << QStringLiteral("  startup run %1: %2, empty toolkit window %3")
+                          .arg(i + 1)
+                          .arg(summary(own), msText(bare.number(QStringLiteral("startUpMs"))))
+                   << Qt::endl;
+        results.append(own);
+    }
+    return results;
+}
+
+int Benchmark::run()
+{
+    if (!home.isValid() || !QDir(home.path()).mkpath(QStringLiteral("runtime"))
+        || !QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        progress() << "cannot create a temporary settings home" << Qt::endl;
+        return 2;
+    }
+    const auto runs = [this](int n) { return quick ? 1 : n; };
+    const QList<QPair<QString, int>> plan = {
+        {QStringLiteral("latency"), runs(LatencyRuns)}, {QStringLiteral("paced"), runs(PacedRuns)},
+        {QStringLiteral("idle"), runs(IdleRuns)},       {QStringLiteral("burst"), runs(BurstRuns)},
+        {QStringLiteral("longline"), runs(BurstRuns)},
+    };
+    const QMap<QString, int> timeouts = {{QStringLiteral("latency"), 30000},
+                                         {QStringLiteral("paced"), 60000},
+                                         {QStringLiteral("idle"), 40000},
+                                         {QStringLiteral("burst"), 240000},
+                                         {QStringLiteral("longline"), 180000}};
+    for (const auto &step : plan) {
+        progress() << step.first << ": " << step.second << " run(s)" << Qt::endl;
+        records.insert(step.first, measure(step.first, step.second, timeouts.value(step.first)));
+    }
+    progress() << "startup: " << runs(StartUpRuns) << " run(s)" << Qt::endl;
+    records.insert(QStringLiteral("startup"), measureStartUp(runs(StartUpRuns)));
+
+    GoalTable table;
+    judge(&table);
+    addNoise(&table);
+    QTextStream out(stdout);
+    table.print(out);
+    return table.goalsMet() == table.goalCount() ? 0 : 1;
+}
+
+void Benchmark::judge(GoalTable *table) const
+{
+    const QList<RunRecord> latency = records.value(QStringLiteral("latency"));
+    const double latencyMs = medianOf(latency, QStringLiteral("latencyMs"));
+    const double silenceMs = medianOf(latency, QStringLiteral("silenceMs"));
+    const double latencyGoal = SilenceMs + LatencyAllowanceMs;
+    table->addRow(QStringLiteral("1 End of transfer: tester's last byte to save dialog"),
+                  msText(latencyMs),
+                  QStringLiteral("silence noticed after %1 (design: %2 ms)")
+                      .arg(msText(silenceMs))
+                      .arg(SilenceMs),
+                  QStringLiteral("<= %1 ms").arg(latencyGoal),
+                  GoalTable::verdict(latencyMs >= 0 && latencyMs <= latencyGoal));
+
+    const QList<RunRecord> paced = records.value(QStringLiteral("paced"));
+    const double wallMs = medianOf(paced, QStringLiteral("wallMs"));
+    const double lineMs = medianOf(paced, QStringLiteral("lineMs"));
+    const double wallGoal = lineMs * (1 + PacedWallTolerance) + latencyMs;
+    table->addRow(QStringLiteral("2 Paced download 9600 baud: first byte to save dialog"),
+                  msText(wallMs),
+                  QStringLiteral("line time %1 + latency %2").arg(msText(lineMs), msText(latencyMs)),
+                  QStringLiteral("<= %1").arg(msText(wallGoal)),
+                  GoalTable::verdict(wallMs >= 0 && lineMs >= 0 && latencyMs >= 0
+                                     && wallMs <= wallGoal));
+    const double pacedCpu = medianOf(paced, QStringLiteral("cpuShare"));
+    table->addRow(QStringLiteral("2 Paced download: program's CPU, share of one core"),
+                  percentText(pacedCpu),
+                  QStringLiteral("idle window %1").arg(
+                      percentText(medianOf(paced, QStringLiteral("windowCpuShare")))),
+                  QStringLiteral("<= %1").arg(percentText(PacedCpuShare)),
+                  GoalTable::verdict(pacedCpu >= 0 && pacedCpu <= PacedCpuShare));
+
+    const QList<RunRecord> idle = records.value(QStringLiteral("idle"));
+    const double idleCpu = medianOf(idle, QStringLiteral("cpuShare"));
+    int waiting = 0;
+    int idleRuns = 0;
+    const QString waitingText = flagCount(idle, QStringLiteral("stillWaiting"), &waiting, &idleRuns);
+    table->addRow(QStringLiteral("3 Idle waiting %1 s: program's CPU, share of one core")
+                      .arg(ChildScenarios::IdleSeconds),
+                  percentText(idleCpu),
+                  QStringLiteral("idle window %1; still waiting in %2")
+                      .arg(percentText(medianOf(idle, QStringLiteral("windowCpuShare"))),
+                           waitingText),
+                  QStringLiteral("< %1").arg(percentText(IdleCpuShare)),
+                  GoalTable::verdict(idleCpu >= 0 && idleCpu < IdleCpuShare && waiting == idleRuns));
+
+    const QList<RunRecord> burst = records.value(QStringLiteral("burst"));
+    int complete = 0;
+    int burstRuns = 0;
+    table->addRow(QStringLiteral("4 Burst 4 MiB: every byte in receivedData"),
+                  flagCount(burst, QStringLiteral("complete"), &complete, &burstRuns),
+                  QStringLiteral("-"), QStringLiteral("every run"),
+                  GoalTable::verdict(burstRuns > 0 && complete == burstRuns));
+    const double rate = medianOf(burst, QStringLiteral("bytesPerSecond"));
+    const double plainRate = medianOf(burst, QStringLiteral("plainBytesPerSecond"));
+    table->addRow(QStringLiteral("4 Burst: throughput, tester's first byte to all in receivedData"),
+                  rateText(rate), QStringLiteral("plain poll+read %1").arg(rateText(plainRate)),
+                  QStringLiteral(">= %1").arg(rateText(plainRate * ThroughputShare)),
+                  GoalTable::verdict(rate >= 0 && plainRate > 0
+                                     && rate >= plainRate * ThroughputShare));
+    const double stall = medianOf(burst, QStringLiteral("stallMs"));
+    const double idleStall = medianOf(burst, QStringLiteral("idleStallMs"));
+    table->addRow(QStringLiteral("4 Burst: longest stall of the GUI event loop"), msText(stall),
+                  QStringLiteral("idle event loop %1").arg(msText(idleStall)),
+                  QStringLiteral("<= %1").arg(msText(idleStall + StallAllowanceMs)),
+                  GoalTable::verdict(stall >= 0 && idleStall >= 0
+                                     && stall <= idleStall + StallAllowanceMs));
+    const double growth =
+        medianDifference(burst, QStringLiteral("peakBytes"), QStringLiteral("footprintBytes"));
+    const double footprint = medianOf(burst, QStringLiteral("footprintBytes"));
+    const double memoryGoal = MemoryFactor * ChildScenarios::BurstSize;
+    table->addRow(QStringLiteral("4 Burst: peak memory above the idle footprint"),
+                  QStringLiteral("+%1").arg(mibText(growth)),
+                  QStringLiteral("idle footprint %1").arg(mibText(footprint)),
+                  QStringLiteral("< +%1").arg(mibText(memoryGoal)),
+                  GoalTable::verdict(growth >= 0 && growth < memoryGoal));
+
+    const QList<RunRecord> longLine = records.value(QStringLiteral("longline"));
+    const double lineStall = medianOf(longLine, QStringLiteral("stallMs"));
+    const double lineIdleStall = medianOf(longLine, QStringLiteral("idleStallMs"));
+    int lineComplete = 0;
+    int lineRuns = 0;
+    const QString completeText =
+        flagCount(longLine, QStringLiteral("complete"), &lineComplete, &lineRuns);
+    table->addRow(QStringLiteral("5 256 KiB without line feeds: longest stall of the GUI loop"),
+                  msText(lineStall),
+                  QStringLiteral("idle event loop %1; all bytes in %2")
+                      .arg(msText(lineIdleStall), completeText),
+                  QStringLiteral("<= %1").arg(msText(lineIdleStall + StallAllowanceMs)),
+                  GoalTable::verdict(lineStall >= 0 && lineIdleStall >= 0
+                                     && lineStall <= lineIdleStall + StallAllowanceMs
+                                     && lineComplete == lineRuns));
+
+    const QList<RunRecord> startUp = records.value(QStringLiteral("startup"));
+    const double startUpMs = medianOf(startUp, QStringLiteral("startUpMs"));
+    table->addRow(QStringLiteral("6 Start-up with a stored language: to the window shown"),
+                  msText(startUpMs),
+                  QStringLiteral("empty toolkit window %1")
+                      .arg(msText(medianOf(startUp, QStringLiteral("bareStartUpMs")))),
+                  QStringLiteral("< %1 ms").arg(StartUpMs),
+                  GoalTable::verdict(startUpMs >= 0 && startUpMs < StartUpMs));
+}
+
+void Benchmark::addNoise(GoalTable *table) const
+{
+    int voids = 0;
+    QStringList perScenario;
+    for (auto it = voidRuns.cbegin(); it != voidRuns.cend(); ++it) {
+        voids += it.value();
+        perScenario.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    }
+    table->addNote(QStringLiteral("void runs (the simulator stalled > 40 ms), repeated: %1%2")
+                       .arg(voids)
+                       .arg(perScenario.isEmpty() ? QString()
+                                                  : QStringLiteral(" (%1)").arg(perScenario.join(
+                                                        QStringLiteral(", ")))));
+
+    QList<double> idleStalls;
+    for (const QString &name : {QStringLiteral("burst"), QStringLiteral("longline")})
+        idleStalls += valuesOf(records.value(name), QStringLiteral("idleStallMs"));
+    std::sort(idleStalls.begin(), idleStalls.end());
+    if (!idleStalls.isEmpty()) {
+        table->addNote(QStringLiteral("machine noise: idle event loop stalls from %1 to %2")
+                           .arg(msText(idleStalls.constFirst()), msText(idleStalls.constLast())));
+    }
+    QList<double> gaps;
+    for (const QList<RunRecord> &runs : records)
+        gaps += valuesOf(runs, QStringLiteral("simulatorGapMs"));
+    std::sort(gaps.begin(), gaps.end());
+    if (!gaps.isEmpty()) {
+        table->addNote(QStringLiteral("machine noise: simulator's longest unplanned gap per "
+                                      "usable run from %1 to %2")
+                           .arg(msText(gaps.constFirst()), msText(gaps.constLast())));
+    }
+    for (const QString &failure : failures)
+        table->addNote(QStringLiteral("failed run: ") + failure.simplified());
+    if (quick)
+        table->addNote(QStringLiteral("quick mode: one run of each, medians of one"));
+}
