@@ -121,7 +121,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>ConsoleReport</name>
     <message>
-        <location filename="../tools/testersim/consolereport.cpp" line="+52"/>
+        <location filename="../tools/testersim/consolereport.cpp" line="+50"/>
         <source>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</source>
         <translation>%1 von %2 Bytes in %3 s gesendet (geplant %4 s), längste ungewollte Lücke %5 ms</translation>
     </message>
@@ -350,7 +350,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -537,7 +537,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -711,7 +711,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Nach der ersten Antwort beenden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -721,7 +721,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>--delay benötigt eine Anzahl Millisekunden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>--baud needs 0 or a rate from 50 to %1</source>
         <translation>--baud benötigt 0 oder eine Rate von 50 bis %1</translation>
     </message>
@@ -746,7 +746,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>--hangup-after benötigt eine Anzahl Bytes</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+5"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
@@ -773,7 +773,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>SlaveLink</name>
     <message>
-        <location filename="../tools/testersim/slavelink.cpp" line="+28"/>
+        <location filename="../tools/testersim/slavelink.cpp" line="+27"/>
         <source>Cannot replace the link %1</source>
         <translation>Der Link %1 kann nicht ersetzt werden</translation>
     </message>
@@ -783,7 +783,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>%1 existiert und ist kein Link</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Der Link %1 auf %2 kann nicht angelegt werden</translation>
     </message>

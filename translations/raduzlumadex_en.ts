@@ -120,7 +120,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>ConsoleReport</name>
     <message>
-        <location filename="../tools/testersim/consolereport.cpp" line="+52"/>
+        <location filename="../tools/testersim/consolereport.cpp" line="+50"/>
         <source>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</source>
         <translation>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</translation>
     </message>
@@ -349,7 +349,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -536,7 +536,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -710,7 +710,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Exit after the first reply.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Unexpected argument: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
@@ -720,7 +720,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>--delay needs a number of milliseconds</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>--baud needs 0 or a rate from 50 to %1</source>
         <translation>--baud needs 0 or a rate from 50 to %1</translation>
     </message>
@@ -745,7 +745,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>--hangup-after needs a number of bytes</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+5"/>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
@@ -772,7 +772,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>SlaveLink</name>
     <message>
-        <location filename="../tools/testersim/slavelink.cpp" line="+28"/>
+        <location filename="../tools/testersim/slavelink.cpp" line="+27"/>
         <source>Cannot replace the link %1</source>
         <translation>Cannot replace the link %1</translation>
     </message>
@@ -782,7 +782,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>%1 exists and is not a link</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Cannot create the link %1 to %2</translation>
     </message>
