@@ -2,9 +2,9 @@
 
 #include "probe.h"
 
-QObject *ProbePlugin::create(const QString &key, const QString &specification)
+QObject *ProbePlugin::create(const QString &key, const QString &parameters)
 {
-    Q_UNUSED(specification);
+    Q_UNUSED(parameters);
     if (key.compare(QLatin1String("lumadexprobe"), Qt::CaseInsensitive) != 0)
         return nullptr;
     return new Probe;
