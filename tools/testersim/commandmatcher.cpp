@@ -1,0 +1,66 @@
+#include "commandmatcher.h"
+
+#include <algorithm>
+
+QByteArray CommandMatcher::remoteModeCommand()
+{
+    return QByteArrayLiteral("SYST:REM\r\n");
+}
+
+QByteArray CommandMatcher::dataRequestCommand()
+{
+    return QByteArrayLiteral("MEM:DATA? ALL\r\n");
+}
+
+// Length of the longest end of `bytes` with which `command` begins, short of the whole command.
+static qsizetype partialCommandAtEnd(const QByteArray &bytes, const QByteArray &command)
+{
+    const qsizetype longest = std::min(bytes.size(), command.size() - 1);
+    for (qsizetype length = longest; length > 0; --length) {
+        if (bytes.endsWith(command.left(length)))
+            return length;
+    }
+    return 0;
+}
+
+QList<CommandMatcher::Item> CommandMatcher::feed(const QByteArray &bytes)
+{
+    static const QByteArray remote = remoteModeCommand();
+    static const QByteArray request = dataRequestCommand();
+
+    m_pending.append(bytes);
+    QList<Item> items;
+    for (;;) {
+        const qsizetype remoteAt = m_pending.indexOf(remote);
+        const qsizetype requestAt = m_pending.indexOf(request);
+        if (remoteAt < 0 && requestAt < 0)
+            break;
+        const bool remoteFirst = requestAt < 0 || (remoteAt >= 0 && remoteAt < requestAt);
+        const qsizetype at = remoteFirst ? remoteAt : requestAt;
+        const QByteArray &command = remoteFirst ? remote : request;
+        if (at > 0)
+            items.append({Kind::Unexpected, m_pending.left(at)});
+        items.append({remoteFirst ? Kind::RemoteMode : Kind::DataRequest, command});
+        m_pending.remove(0, at + command.size());
+    }
+
+    const qsizetype kept =
+        std::max(partialCommandAtEnd(m_pending, remote), partialCommandAtEnd(m_pending, request));
+    if (m_pending.size() > kept) {
+        items.append({Kind::Unexpected, m_pending.left(m_pending.size() - kept)});
+        m_pending.remove(0, m_pending.size() - kept);
+    }
+    return items;
+}
+
+QByteArray CommandMatcher::flush()
+{
+    QByteArray held;
+    held.swap(m_pending);
+    return held;
+}
+
+bool CommandMatcher::isHoldingBack() const
+{
+    return !m_pending.isEmpty();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The stored results shipped with the simulator, as the tester sends them: a header, one line
+// per test, CR LF line ends. Built into the library, so an installed simulator has them too.
+namespace SampleResults {
+
+QString resourcePath();
+QByteArray load();
+
+} // namespace SampleResults

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "commandmatcher.h"
+#include "gapmeter.h"
+#include "linesettings.h"
+#include "pseudoterminal.h"
+#include "simulatorsettings.h"
+#include "slavelink.h"
+#include "transferreport.h"
+#include "transferschedule.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+// The tester's side of the line at work: waits for the program's two commands and answers the
+// data request with the reply, paced, paused or cut off as the settings say, then waits for
+// the next request. Its signals are emitted on its own thread; TesterSimulator hands them on.
+class SimulatorThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit SimulatorThread(const SimulatorSettings &settings, QObject *parent = nullptr);
+    // Stops the simulation and waits for its thread.
+    ~SimulatorThread() override;
+
+    // Opens the line and points the link at it; call once, before start().
+    bool openLine();
+    // The slave side for the program to open; a new one after each hang-up.
+    QString slavePath() const;
+    QString errorString() const;
+    // Every reply that has ended so far, in order.
+    QList<TransferReport> reports() const;
+
+public slots:
+    // Ends the simulation soon, also in the middle of a reply; safe from any thread.
+    void stop();
+
+signals:
+    // At the start, and with a new path after each hang-up.
+    void lineOpened(const QString &slavePath);
+    void lineInUse(bool inUse);
+    void commandReceived(const QByteArray &command);
+    void unexpectedInput(const QByteArray &bytes);
+    void requestIgnored(const QString &reason);
+    // The line as the program had set it up when its data request arrived.
+    void lineChecked(const LineSettings &settings);
+    void transferStarted(qint64 replySize);
+    void transferFinished(const TransferReport &report);
+    // The simulation ended on a failure of the line.
+    void failed(const QString &message);
+
+protected:
+    void run() override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class Phase { Listening, Delaying, Sending };
+
+    bool hangsUp() const;
+    qint64 sendLimit() const;
+    Clock::time_point nextDeadline() const;
+    void handleInput(const QByteArray &bytes, Clock::time_point now);
+    void handleDataRequest(Clock::time_point now);
+    void setInUse(bool inUse);
+    void beginTransfer(Clock::time_point now);
+    bool sendDue();
+    bool hangUp();
+    void finishTransfer(TransferReport::Ending ending);
+    void lingerUntilTaken();
+    bool adoptLine();
+    void fail(const QString &message);
+
+    const SimulatorSettings m_settings;
+    PseudoTerminal m_line;
+    SlaveLink m_link;
+
+    mutable QMutex m_mutex;
+    QString m_slavePath;
+    QString m_error;
+    QList<TransferReport> m_reports;
+
+    // Touched by run() only.
+    CommandMatcher m_matcher;
+    Clock::time_point m_heldBackSince;
+    bool m_inUse = false;
+    bool m_remoteMode = false;
+    bool m_done = false;
+    Phase m_phase = Phase::Listening;
+    Clock::time_point m_sendAt;
+    TransferSchedule m_schedule;
+    GapMeter m_gaps;
+    TransferReport m_current;
+    bool m_lineFull = false;
+    Clock::time_point m_writableSince;
+};

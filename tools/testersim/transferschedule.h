@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+
+// When each byte of a reply is due on the line. Deadlines are absolute, counted from the start
+// of the transfer, so a sender that fell behind catches up in a burst instead of drifting for
+// the rest of the reply. A pause inside the reply starts when the byte before it actually went
+// out, so that the silence on the line is as long as asked even after a late byte.
+class TransferSchedule
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // baudRate 0: every byte is due at once. A pause applies when 0 <= pauseAfter < size.
+    explicit TransferSchedule(qint64 size = 0, int baudRate = 0, qint64 pauseAfter = -1,
+                              std::chrono::nanoseconds pause = {});
+
+    // How long one byte occupies the line with 8N1 framing (10 bits); zero when unpaced.
+    static std::chrono::nanoseconds byteTime(int baudRate);
+
+    void start(Clock::time_point at);
+    // True when `sent` bytes are out and the pause after them has not been scheduled yet.
+    bool isPauseDue(qint64 sent) const;
+    // The last byte before the pause went out at `lastByteAt`: the rest follows after the pause.
+    void resumeAfterPause(Clock::time_point lastByteAt);
+
+    // How far one write starting at `sent` may go: up to the pause, or to the end.
+    qint64 segmentEnd(qint64 sent) const;
+    // How many bytes should be out by `now`.
+    qint64 dueBy(Clock::time_point now) const;
+    // When byte `index` is due; Clock::time_point::max() while it waits behind an unscheduled
+    // pause.
+    Clock::time_point dueAt(qint64 index) const;
+    // The planned time from the first to the last of the first `count` bytes.
+    std::chrono::nanoseconds plannedSpan(qint64 count) const;
+
+private:
+    bool hasPause() const;
+    std::chrono::nanoseconds offsetOf(qint64 index) const;
+    qint64 countWithin(std::chrono::nanoseconds elapsed) const;
+
+    qint64 m_size;
+    int m_baudRate;
+    qint64 m_pauseAfter;
+    std::chrono::nanoseconds m_pause;
+    Clock::time_point m_start;
+    Clock::time_point m_resume;
+    bool m_resumed = false;
+};
