@@ -10,6 +10,19 @@
 namespace Cv {
 
 static constexpr qint64 ReadChunk = 1024;
+// Long enough for a GUI thread that is not stalled to take an announcement and answer it.
+static constexpr int SilenceGraceMs = 10;
+
+// Waits until `stopRequested` is set (it is guarded by `mutex` and announced on `condition`)
+// or `ms` milliseconds have passed.
+static void restUntilStop(QMutex &mutex, QWaitCondition &condition, const bool &stopRequested,
+                          int ms)
+{
+    const QDeadlineTimer rest(ms);
+    QMutexLocker locker(&mutex);
+    while (!stopRequested && !rest.hasExpired())
+        condition.wait(&mutex, rest);
+}
 
 WorkerThread::WorkerThread(QObject *parent, WinSerialDevice *device)
     : QThread(parent), device(device)
@@ -122,6 +135,7 @@ void WorkerThread::run()
     }
 
     char chunk[ReadChunk];
+    bool dataBefore = false;
     while (!isStopRequested()) {
         sendPhase();
 
@@ -146,12 +160,14 @@ void WorkerThread::run()
         // A failed read returns at once (an unplugged adapter fails every read). Resting for
         // the read time-out keeps the cycle at the pace of an idle line instead of a busy loop
         // that floods the GUI thread with announcements; a stop request ends the rest.
-        if (count < 0) {
-            const QDeadlineTimer rest(device->readTimeout());
-            QMutexLocker locker(&dataMutex);
-            while (!stopRequested && !rest.hasExpired())
-                stopCondition.wait(&dataMutex, rest);
-        }
+        if (count < 0)
+            restUntilStop(dataMutex, stopCondition, stopRequested, device->readTimeout());
+        // The first silence after data is the end of a transfer to its reader, which asks for
+        // the stop as soon as the announcement reaches it. Started at once, the next read
+        // would hold up that stop, and the closing of the port, for a whole read time-out.
+        else if (count == 0 && dataBefore)
+            restUntilStop(dataMutex, stopCondition, stopRequested, SilenceGraceMs);
+        dataBefore = count > 0;
     }
 
     bytesWrittenMutex.unlock();
