@@ -63,7 +63,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     paneTimer = new QTimer(this);
     paneTimer->setSingleShot(true);
     paneTimer->setInterval(25);
-    connect(paneTimer, &QTimer::timeout, this, &MainWindow::flushPane);
+    connect(paneTimer, &QTimer::timeout, this, &MainWindow::showPendingText);
 
     QSettings settings;
     restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());

@@ -49,6 +49,8 @@ private:
     void showOpenFailure();
     void appendToPane(const QByteArray &chunk);
     void flushPane();
+    void showPendingText();
+    void extendPane(int maxBytes);
     bool askConvertToGerman();
     void showWriteFailure(const QString &reason);
 
@@ -60,7 +62,8 @@ private:
     QProgressBar *progressBar = nullptr;
     QString lastFilePath;
 
-    // Text waiting to reach the pane; it is laid out at display rate, not once per read.
-    QString pendingPaneText;
+    // Received bytes waiting to reach the pane; they are laid out at display rate, not once
+    // per read, and turned into the pane's text only then.
+    QByteArray pendingPaneText;
     QTimer *paneTimer = nullptr;
 };
