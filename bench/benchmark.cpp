@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int LatencyRuns = 7;
 constexpr int PacedRuns = 3;
 constexpr int IdleRuns = 3;
-constexpr int BurstRuns = 3;
+constexpr int BurstRuns = 5;
 constexpr int StartUpRuns = 7;
 // A void run is repeated, but a machine that stalls all the time must not hold the
 // benchmark for ever.
@@ -108,6 +108,17 @@ double medianDifference(const QList<RunRecord> &runs, const QString &name, const
     return median(values);
 }
 
+// Per run, one figure divided by another.
+double medianRatio(const QList<RunRecord> &runs, const QString &name, const QString &by)
+{
+    QList<double> values;
+    for (const RunRecord &run : runs) {
+        if (usable(run) && run.has(name) && run.number(by) > 0)
+            values.append(run.number(name) / run.number(by));
+    }
+    return median(values);
+}
+
 // How many usable runs have the flag set, of how many usable runs.
 QString flagCount(const QList<RunRecord> &runs, const QString &name, int *set, int *all)
 {
@@ -149,18 +160,15 @@ QString summary(const RunRecord &record)
     }
     if (record.has(QStringLiteral("peakBytes")))
         parts.append(QStringLiteral("peak %1 over %2")
-                         .arg(mibText(record.number(QStringLiteral("peakBytes"))
-                                      - record.number(QStringLiteral("footprintBytes"))),
+                         .arg(mibText(record.number(QStringLiteral("peakBytes")) -
+                                      record.number(QStringLiteral("footprintBytes"))),
                               mibText(record.number(QStringLiteral("footprintBytes")))));
     return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-Benchmark::Benchmark(bool quick)
-    : quick(quick)
-{
-}
+Benchmark::Benchmark(bool quick) : quick(quick) {}
 
 QProcessEnvironment Benchmark::environment() const
 {
@@ -176,8 +184,8 @@ QProcessEnvironment Benchmark::environment() const
     return env;
 }
 
-RunRecord Benchmark::runChild(const QString &program, const QStringList &arguments,
-                              int timeoutMs, const QProcessEnvironment &environment)
+RunRecord Benchmark::runChild(const QString &program, const QStringList &arguments, int timeoutMs,
+                              const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -202,10 +210,9 @@ RunRecord Benchmark::runChild(const QString &program, const QStringList &argumen
             return record;
     }
     const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    record.setText(QStringLiteral("error"),
-                   QStringLiteral("no result (exit status %1): %2")
-                       .arg(process.exitCode())
-                       .arg(err.right(300)));
+    record.setText(QStringLiteral("error"), QStringLiteral("no result (exit status %1): %2")
+                                                .arg(process.exitCode())
+                                                .arg(err.right(300)));
     return record;
 }
 
@@ -220,24 +227,25 @@ QList<RunRecord> Benchmark::measure(const QString &scenario, int runs, int timeo
             runChild(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--child"), scenario}, timeoutMs, environment());
         results.append(record);
-        progress() << QStringLiteral("  %1 run %2: %3").arg(scenario).arg(attempts).arg(
-            summary(record))
-                   << Qt::endl;
+        progress()
+            << QStringLiteral("  %1 run %2: %3").arg(scenario).arg(attempts).arg(summary(record))
+            << Qt::endl;
         if (record.flag(QStringLiteral("void"))) {
             ++voidRuns[scenario];
             continue;
         }
         ++good;
         if (!record.text(QStringLiteral("error")).isEmpty())
-            failures.append(scenario + QStringLiteral(": ") + record.text(QStringLiteral("error")));
+            failures.append(scenario + QStringLiteral(": ") +
+                            record.text(QStringLiteral("error")));
     }
     return results;
 }
 
 bool Benchmark::writeLanguageChoice(QString *error) const
 {
-    const QString catalogue = QCoreApplication::applicationDirPath()
-                              + QStringLiteral("/Translations/raduzlumadex_en.qm");
+    const QString catalogue = QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/Translations/raduzlumadex_en.qm");
     if (!QFile::exists(catalogue)) {
         *error = QStringLiteral("no catalogue at ") + catalogue;
         return false;
@@ -290,8 +298,8 @@ RunRecord Benchmark::startUpOnce(const QString &program, const QStringList &argu
         file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong(&ok) : 0;
     if (!ok) {
         record.setText(QStringLiteral("error"),
-                       QStringLiteral("the window was never shown: ")
-                           + QString::fromLocal8Bit(process.readAllStandardError()).right(300));
+                       QStringLiteral("the window was never shown: ") +
+                           QString::fromLocal8Bit(process.readAllStandardError()).right(300));
         return record;
     }
     const qint64 beforeNs =
@@ -302,15 +310,17 @@ RunRecord Benchmark::startUpOnce(const QString &program, const QStringList &argu
 
 QList<RunRecord> Benchmark::measureStartUp(int runs)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/raduz-lumadex");
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/raduz-lumadex");
     QList<RunRecord> results;
     // Turn about with the empty window, so that both meet the same state of the machine.
     for (int i = 0; i < runs; ++i) {
         RunRecord own = startUpOnce(program, {});
-        const RunRecord bare =
-            startUpOnce(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")});
+        const RunRecord bare = startUpOnce(QCoreApplication::applicationFilePath(),
+                                           {QStringLiteral("--bare-window")});
         if (bare.has(QStringLiteral("startUpMs")))
-            own.setNumber(QStringLiteral("bareStartUpMs"), bare.number(QStringLiteral("startUpMs")));
+            own.setNumber(QStringLiteral("bareStartUpMs"),
+                          bare.number(QStringLiteral("startUpMs")));
         if (!bare.text(QStringLiteral("error")).isEmpty())
             failures.append(QStringLiteral("empty window: ") + bare.text(QStringLiteral("error")));
         if (!own.text(QStringLiteral("error")).isEmpty())
@@ -326,9 +336,9 @@ QList<RunRecord> Benchmark::measureStartUp(int runs)
 
 int Benchmark::run()
 {
-    if (!home.isValid() || !QDir(home.path()).mkpath(QStringLiteral("runtime"))
-        || !QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    if (!home.isValid() || !QDir(home.path()).mkpath(QStringLiteral("runtime")) ||
+        !QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         progress() << "cannot create a temporary settings home" << Qt::endl;
         return 2;
     }
@@ -352,6 +362,7 @@ int Benchmark::run()
 
     GoalTable table;
     judge(&table);
+    addBreakdown(&table);
     addNoise(&table);
     QTextStream out(stdout);
     table.print(out);
@@ -376,17 +387,16 @@ void Benchmark::judge(GoalTable *table) const
     const double wallMs = medianOf(paced, QStringLiteral("wallMs"));
     const double lineMs = medianOf(paced, QStringLiteral("lineMs"));
     const double wallGoal = lineMs * (1 + PacedWallTolerance) + latencyMs;
-    table->addRow(QStringLiteral("2 Paced download 9600 baud: first byte to save dialog"),
-                  msText(wallMs),
-                  QStringLiteral("line time %1 + latency %2").arg(msText(lineMs), msText(latencyMs)),
-                  QStringLiteral("<= %1").arg(msText(wallGoal)),
-                  GoalTable::verdict(wallMs >= 0 && lineMs >= 0 && latencyMs >= 0
-                                     && wallMs <= wallGoal));
+    table->addRow(
+        QStringLiteral("2 Paced download 9600 baud: first byte to save dialog"), msText(wallMs),
+        QStringLiteral("line time %1 + latency %2").arg(msText(lineMs), msText(latencyMs)),
+        QStringLiteral("<= %1").arg(msText(wallGoal)),
+        GoalTable::verdict(wallMs >= 0 && lineMs >= 0 && latencyMs >= 0 && wallMs <= wallGoal));
     const double pacedCpu = medianOf(paced, QStringLiteral("cpuShare"));
     table->addRow(QStringLiteral("2 Paced download: program's CPU, share of one core"),
                   percentText(pacedCpu),
-                  QStringLiteral("idle window %1").arg(
-                      percentText(medianOf(paced, QStringLiteral("windowCpuShare")))),
+                  QStringLiteral("idle window %1")
+                      .arg(percentText(medianOf(paced, QStringLiteral("windowCpuShare")))),
                   QStringLiteral("<= %1").arg(percentText(PacedCpuShare)),
                   GoalTable::verdict(pacedCpu >= 0 && pacedCpu <= PacedCpuShare));
 
@@ -394,37 +404,51 @@ void Benchmark::judge(GoalTable *table) const
     const double idleCpu = medianOf(idle, QStringLiteral("cpuShare"));
     int waiting = 0;
     int idleRuns = 0;
-    const QString waitingText = flagCount(idle, QStringLiteral("stillWaiting"), &waiting, &idleRuns);
-    table->addRow(QStringLiteral("3 Idle waiting %1 s: program's CPU, share of one core")
-                      .arg(ChildScenarios::IdleSeconds),
-                  percentText(idleCpu),
-                  QStringLiteral("idle window %1; still waiting in %2")
-                      .arg(percentText(medianOf(idle, QStringLiteral("windowCpuShare"))),
-                           waitingText),
-                  QStringLiteral("< %1").arg(percentText(IdleCpuShare)),
-                  GoalTable::verdict(idleCpu >= 0 && idleCpu < IdleCpuShare && waiting == idleRuns));
+    const QString waitingText =
+        flagCount(idle, QStringLiteral("stillWaiting"), &waiting, &idleRuns);
+    table->addRow(
+        QStringLiteral("3 Idle waiting %1 s: program's CPU, share of one core")
+            .arg(ChildScenarios::IdleSeconds),
+        percentText(idleCpu),
+        QStringLiteral("idle window %1; still waiting in %2")
+            .arg(percentText(medianOf(idle, QStringLiteral("windowCpuShare"))), waitingText),
+        QStringLiteral("< %1").arg(percentText(IdleCpuShare)),
+        GoalTable::verdict(idleCpu >= 0 && idleCpu < IdleCpuShare && waiting == idleRuns));
 
     const QList<RunRecord> burst = records.value(QStringLiteral("burst"));
     int complete = 0;
     int burstRuns = 0;
-    table->addRow(QStringLiteral("4 Burst 4 MiB: every byte in receivedData"),
-                  flagCount(burst, QStringLiteral("complete"), &complete, &burstRuns),
-                  QStringLiteral("-"), QStringLiteral("every run"),
+    const QString burstComplete =
+        flagCount(burst, QStringLiteral("complete"), &complete, &burstRuns);
+    int paneComplete = 0;
+    const QString burstPane =
+        flagCount(burst, QStringLiteral("paneComplete"), &paneComplete, &burstRuns);
+    table->addRow(QStringLiteral("4 Burst 4 MiB: every byte in receivedData"), burstComplete,
+                  QStringLiteral("pane complete in %1, after %2")
+                      .arg(burstPane, msText(medianOf(burst, QStringLiteral("paneDoneMs")))),
+                  QStringLiteral("every run"),
                   GoalTable::verdict(burstRuns > 0 && complete == burstRuns));
+    // Each run against its own plain reader: the machine's speed changes from run to run.
     const double rate = medianOf(burst, QStringLiteral("bytesPerSecond"));
     const double plainRate = medianOf(burst, QStringLiteral("plainBytesPerSecond"));
-    table->addRow(QStringLiteral("4 Burst: throughput, tester's first byte to all in receivedData"),
-                  rateText(rate), QStringLiteral("plain poll+read %1").arg(rateText(plainRate)),
-                  QStringLiteral(">= %1").arg(rateText(plainRate * ThroughputShare)),
-                  GoalTable::verdict(rate >= 0 && plainRate > 0
-                                     && rate >= plainRate * ThroughputShare));
+    const double ratio = medianRatio(burst, QStringLiteral("bytesPerSecond"),
+                                     QStringLiteral("plainBytesPerSecond"));
+    table->addRow(
+        QStringLiteral("4 Burst: throughput, tester's first byte to all in receivedData"),
+        rateText(rate),
+        QStringLiteral("plain poll+read %1; per run %2 of it")
+            .arg(rateText(plainRate), percentText(ratio)),
+        QStringLiteral(">= %1 of the plain reader").arg(percentText(ThroughputShare)),
+        GoalTable::verdict(ratio >= ThroughputShare));
     const double stall = medianOf(burst, QStringLiteral("stallMs"));
     const double idleStall = medianOf(burst, QStringLiteral("idleStallMs"));
+    const double stallBeyond =
+        medianDifference(burst, QStringLiteral("stallMs"), QStringLiteral("idleStallMs"));
     table->addRow(QStringLiteral("4 Burst: longest stall of the GUI event loop"), msText(stall),
-                  QStringLiteral("idle event loop %1").arg(msText(idleStall)),
-                  QStringLiteral("<= %1").arg(msText(idleStall + StallAllowanceMs)),
-                  GoalTable::verdict(stall >= 0 && idleStall >= 0
-                                     && stall <= idleStall + StallAllowanceMs));
+                  QStringLiteral("idle event loop %1; per run %2 beyond it")
+                      .arg(msText(idleStall), msText(stallBeyond)),
+                  QStringLiteral("<= %1 beyond idle").arg(msText(StallAllowanceMs)),
+                  GoalTable::verdict(stall >= 0 && stallBeyond <= StallAllowanceMs));
     const double growth =
         medianDifference(burst, QStringLiteral("peakBytes"), QStringLiteral("footprintBytes"));
     const double footprint = medianOf(burst, QStringLiteral("footprintBytes"));
@@ -438,18 +462,23 @@ void Benchmark::judge(GoalTable *table) const
     const QList<RunRecord> longLine = records.value(QStringLiteral("longline"));
     const double lineStall = medianOf(longLine, QStringLiteral("stallMs"));
     const double lineIdleStall = medianOf(longLine, QStringLiteral("idleStallMs"));
+    const double lineBeyond =
+        medianDifference(longLine, QStringLiteral("stallMs"), QStringLiteral("idleStallMs"));
     int lineComplete = 0;
     int lineRuns = 0;
     const QString completeText =
         flagCount(longLine, QStringLiteral("complete"), &lineComplete, &lineRuns);
+    int linePane = 0;
+    const QString linePaneText =
+        flagCount(longLine, QStringLiteral("paneComplete"), &linePane, &lineRuns);
     table->addRow(QStringLiteral("5 256 KiB without line feeds: longest stall of the GUI loop"),
                   msText(lineStall),
-                  QStringLiteral("idle event loop %1; all bytes in %2")
-                      .arg(msText(lineIdleStall), completeText),
-                  QStringLiteral("<= %1").arg(msText(lineIdleStall + StallAllowanceMs)),
-                  GoalTable::verdict(lineStall >= 0 && lineIdleStall >= 0
-                                     && lineStall <= lineIdleStall + StallAllowanceMs
-                                     && lineComplete == lineRuns));
+                  QStringLiteral("idle event loop %1; per run %2 beyond it; all bytes in %3, "
+                                 "pane complete in %4")
+                      .arg(msText(lineIdleStall), msText(lineBeyond), completeText, linePaneText),
+                  QStringLiteral("<= %1 beyond idle").arg(msText(StallAllowanceMs)),
+                  GoalTable::verdict(lineStall >= 0 && lineBeyond <= StallAllowanceMs &&
+                                     lineComplete == lineRuns));
 
     const QList<RunRecord> startUp = records.value(QStringLiteral("startup"));
     const double startUpMs = medianOf(startUp, QStringLiteral("startUpMs"));
@@ -459,6 +488,42 @@ void Benchmark::judge(GoalTable *table) const
                       .arg(msText(medianOf(startUp, QStringLiteral("bareStartUpMs")))),
                   QStringLiteral("< %1 ms").arg(StartUpMs),
                   GoalTable::verdict(startUpMs >= 0 && startUpMs < StartUpMs));
+}
+
+// Where the time goes, for whoever has to improve a figure.
+void Benchmark::addBreakdown(GoalTable *table) const
+{
+    const QList<RunRecord> latency = records.value(QStringLiteral("latency"));
+    table->addNote(QStringLiteral("end of transfer: worker stopped %1 and device deleted %2 "
+                                  "after the last byte")
+                       .arg(msText(medianOf(latency, QStringLiteral("workerStoppedMs"))),
+                            msText(medianOf(latency, QStringLiteral("deviceDeletedMs")))));
+    int pacedComplete = 0;
+    int pacedPane = 0;
+    int pacedRuns = 0;
+    const QList<RunRecord> pacedAll = latency + records.value(QStringLiteral("paced"));
+    const QString dataText =
+        flagCount(pacedAll, QStringLiteral("complete"), &pacedComplete, &pacedRuns);
+    const QString paneText =
+        flagCount(pacedAll, QStringLiteral("paneComplete"), &pacedPane, &pacedRuns);
+    table->addNote(QStringLiteral("paced downloads: every byte in receivedData in %1, the whole "
+                                  "reply in the pane when the save dialog came in %2")
+                       .arg(dataText, paneText));
+    const QList<RunRecord> paced = records.value(QStringLiteral("paced"));
+    table->addNote(QStringLiteral("paced CPU by thread: GUI %1, worker %2; end-of-transfer "
+                                  "latency in these runs %3")
+                       .arg(percentText(medianOf(paced, QStringLiteral("guiCpuShare"))),
+                            percentText(medianOf(paced, QStringLiteral("workerCpuShare"))),
+                            msText(medianOf(paced, QStringLiteral("latencyMs")))));
+    const QList<RunRecord> idle = records.value(QStringLiteral("idle"));
+    table->addNote(QStringLiteral("idle CPU of the worker thread: %1")
+                       .arg(percentText(medianOf(idle, QStringLiteral("workerCpuShare")))));
+    const QList<RunRecord> burst = records.value(QStringLiteral("burst"));
+    table->addNote(QStringLiteral("burst: bytes in receivedData after %1; GUI thread busy %2, "
+                                  "worker busy %3 of that time")
+                       .arg(msText(medianOf(burst, QStringLiteral("transferMs"))),
+                            percentText(medianOf(burst, QStringLiteral("guiBusy"))),
+                            percentText(medianOf(burst, QStringLiteral("workerBusy")))));
 }
 
 void Benchmark::addNoise(GoalTable *table) const
@@ -472,8 +537,8 @@ void Benchmark::addNoise(GoalTable *table) const
     table->addNote(QStringLiteral("void runs (the simulator stalled > 40 ms), repeated: %1%2")
                        .arg(voids)
                        .arg(perScenario.isEmpty() ? QString()
-                                                  : QStringLiteral(" (%1)").arg(perScenario.join(
-                                                        QStringLiteral(", ")))));
+                                                  : QStringLiteral(" (%1)").arg(
+                                                        perScenario.join(QStringLiteral(", ")))));
 
     QList<double> idleStalls;
     for (const QString &name : {QStringLiteral("burst"), QStringLiteral("longline")})

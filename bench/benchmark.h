@@ -32,6 +32,7 @@ private:
     bool writeLanguageChoice(QString *error) const;
     QProcessEnvironment environment() const;
     void judge(GoalTable *table) const;
+    void addBreakdown(GoalTable *table) const;
     void addNoise(GoalTable *table) const;
 
     bool quick;

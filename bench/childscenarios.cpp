@@ -72,8 +72,7 @@ void judgeReport(const DownloadRig &rig, int reports, RunRecord *record)
         return;
     }
     const TransferReport report = rig.reports().at(reports - 1);
-    record->setNumber(QStringLiteral("simulatorGapMs"),
-                      double(report.longestGap.count()) / 1e6);
+    record->setNumber(QStringLiteral("simulatorGapMs"), double(report.longestGap.count()) / 1e6);
     const bool voidRun = report.stalled() || report.ending != TransferReport::Ending::Completed;
     record->setFlag(QStringLiteral("void"), record->flag(QStringLiteral("void")) || voidRun);
 }
@@ -87,6 +86,16 @@ bool setUp(DownloadRig *rig, RunRecord *record)
     return false;
 }
 
+double cpuShareOver(DownloadRig *rig, int ms)
+{
+    QElapsedTimer wall;
+    const qint64 before = rig->programCpuNs();
+    wall.start();
+    DownloadRig::runEventLoop(ms);
+    const qint64 after = rig->programCpuNs();
+    return double(after - before) / double(wall.nsecsElapsed());
+}
+
 // One download of a reply at the tester's pace: when its end was noticed and the save dialog
 // came, against the tester's first and last byte.
 RunRecord pacedDownload(const QByteArray &reply)
@@ -95,18 +104,22 @@ RunRecord pacedDownload(const QByteArray &reply)
     DownloadRig rig(simulatorSettings(reply, 9600, 200ms));
     if (!setUp(&rig, &record))
         return record;
+    record.setNumber(QStringLiteral("windowCpuShare"), cpuShareOver(&rig, 1000));
     rig.clickDownload();
     const int timeout = int(double(reply.size()) / PacedBytesPerSecond * 1000) + 20000;
     if (!rig.waitForEnd(timeout) || !rig.waitForReports(1, 2000)) {
         record.setText(QStringLiteral("error"),
-                       QStringLiteral("the download did not end with the save dialog. ")
-                           + rig.messages());
+                       QStringLiteral("the download did not end with the save dialog. ") +
+                           rig.messages());
         judgeReport(rig, 1, &record);
         return record;
     }
     judgeReport(rig, 1, &record);
     const TransferReport report = rig.reports().constLast();
     record.setFlag(QStringLiteral("complete"), rig.window()->downloadedData() == reply);
+    // A reply of this size is in the pane by the time the save dialog has come.
+    record.setFlag(QStringLiteral("paneComplete"),
+                   rig.paneText() == QString::fromLatin1(QByteArray(reply).replace("\r", "")));
     record.setNumber(QStringLiteral("latencyMs"), ms(rig.dialogAt() - report.lastByteAt));
     Clock::time_point silence;
     if (rig.silenceAfter(report.lastByteAt, &silence))
@@ -137,16 +150,6 @@ RunRecord paced()
     return pacedDownload(SampleResults::load());
 }
 
-double cpuShareOver(DownloadRig *rig, int ms)
-{
-    QElapsedTimer wall;
-    const qint64 before = rig->programCpuNs();
-    wall.start();
-    DownloadRig::runEventLoop(ms);
-    const qint64 after = rig->programCpuNs();
-    return double(after - before) / double(wall.nsecsElapsed());
-}
-
 // A download started while the tester stays silent: the window waits, the worker reads.
 RunRecord idle()
 {
@@ -165,12 +168,12 @@ RunRecord idle()
     return record;
 }
 
-// The window's event loop left alone as long as the download took, for comparison.
+// The window's event loop left alone as long as the download was measured, for comparison.
 void measureIdleLoop(DownloadRig *rig, RunRecord *record)
 {
-    const double downloadMs = ms(rig->dialogAt() - rig->clickedAt());
+    const double measuredMs = rig->heartbeat().spanMs();
     rig->heartbeat().start();
-    DownloadRig::runEventLoop(int(qBound(2000.0, downloadMs, 10000.0)));
+    DownloadRig::runEventLoop(int(qBound(2000.0, measuredMs, 10000.0)));
     rig->heartbeat().stop();
     record->setNumber(QStringLiteral("idleStallMs"), rig->heartbeat().longestGapMs());
 }
@@ -184,21 +187,40 @@ bool unpacedDownload(DownloadRig *rig, const QByteArray &reply, int reports, Run
     rig->clickDownload(true, reply.size());
     if (!rig->waitForEnd(120000) || !rig->waitForReports(reports, 2000)) {
         record->setText(QStringLiteral("error"),
-                        QStringLiteral("the download did not end with the save dialog. ")
-                            + rig->messages());
+                        QStringLiteral("the download did not end with the save dialog. ") +
+                            rig->messages());
         judgeReport(*rig, reports, record);
         return false;
     }
     judgeReport(*rig, reports, record);
     const TransferReport report = rig->reports().at(reports - 1);
     record->setFlag(QStringLiteral("complete"), rig->window()->downloadedData() == reply);
+    // The pane may still be catching up after the end: the heartbeat and the peak include
+    // that, and the pane must finally show every byte (breaks for display aside).
+    const bool paneSettled = rig->waitForPane(60000);
+    rig->heartbeat().stop();
     record->setNumber(QStringLiteral("stallMs"), rig->heartbeat().longestGapMs());
+    record->setNumber(QStringLiteral("paneDoneMs"), ms(rig->paneSettledAt() - rig->clickedAt()));
+    // Before the check below, whose copies of the text would count too.
     record->setNumber(QStringLiteral("footprintBytes"), double(footprint));
     record->setNumber(QStringLiteral("peakBytes"), double(ProcessProbe::peakResidentBytes()));
     record->setFlag(QStringLiteral("peakSinceStart"), !peakReset);
+    record->setFlag(
+        QStringLiteral("paneComplete"),
+        paneSettled &&
+            rig->paneText().remove(QLatin1Char('\n')) ==
+                QString::fromLatin1(
+                    QByteArray(reply).replace("\r", QByteArray()).replace("\n", QByteArray())));
     if (rig->allDataSeen()) {
+        const double transferMs = ms(rig->allDataAt() - report.firstByteAt);
         record->setNumber(QStringLiteral("bytesPerSecond"),
-                          double(reply.size()) / (ms(rig->allDataAt() - report.firstByteAt) / 1000));
+                          double(reply.size()) / (transferMs / 1000));
+        record->setNumber(QStringLiteral("transferMs"), transferMs);
+        // How busy each thread was while the bytes came: which of them set the pace.
+        record->setNumber(QStringLiteral("guiBusy"),
+                          double(rig->guiCpuToAllDataNs()) / 1e6 / transferMs);
+        record->setNumber(QStringLiteral("workerBusy"),
+                          double(rig->workerCpuNs()) / 1e6 / transferMs);
     }
     record->setNumber(QStringLiteral("downloadMs"), ms(rig->dialogAt() - rig->clickedAt()));
     measureIdleLoop(rig, record);
@@ -223,7 +245,8 @@ RunRecord burst()
     judgeReport(rig, 1, &record);
     const TransferReport plainReport = rig.reports().constFirst();
     record.setNumber(QStringLiteral("plainBytesPerSecond"),
-                     double(plain.bytes) / (ms(plain.lastByteAt - plainReport.firstByteAt) / 1000));
+                     double(plain.bytes) /
+                         (ms(plain.lastByteAt - plainReport.firstByteAt) / 1000));
     DownloadRig::runEventLoop(300);
 
     unpacedDownload(&rig, reply, 2, &record);
@@ -234,8 +257,7 @@ RunRecord burst()
 RunRecord longLine()
 {
     RunRecord record;
-    const QByteArray reply =
-        repeated(SampleResults::load().replace("\r\n", "\r"), LongLineSize);
+    const QByteArray reply = repeated(SampleResults::load().replace("\r\n", "\r"), LongLineSize);
     DownloadRig rig(simulatorSettings(reply, 0, 100ms));
     if (!setUp(&rig, &record))
         return record;

@@ -5,8 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-DialogCatcher::DialogCatcher(QObject *parent)
-    : QObject(parent)
+DialogCatcher::DialogCatcher(QObject *parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
 }

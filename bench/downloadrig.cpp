@@ -9,7 +9,9 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 DownloadRig::DownloadRig(const SimulatorSettings &settings, QObject *parent)
@@ -124,6 +126,7 @@ void DownloadRig::watchDevice(bool watchData)
     connect(device, &QIODevice::readyRead, this, [this] {
         if (!allDataNoted && mainWindow->downloadedData().size() >= expected) {
             allData = Clock::now();
+            guiCpuAtAllData = ProcessProbe::currentThreadCpuNs();
             allDataNoted = true;
         }
     });
@@ -134,7 +137,6 @@ void DownloadRig::noteSaveDialog()
     dialog = Clock::now();
     cpuAtDialog = programCpuNs();
     guiCpuAtDialog = ProcessProbe::currentThreadCpuNs();
-    beat.stop();
 }
 
 bool DownloadRig::waitForEnd(int timeoutMs)
@@ -153,6 +155,37 @@ bool DownloadRig::waitForEnd(int timeoutMs)
     // The dismissed dialog returns and the window settles.
     runEventLoop(50);
     return sawSaveDialog() && !mainWindow->isDownloading();
+}
+
+bool DownloadRig::waitForPane(int timeoutMs)
+{
+    // The pane grows at display rate, also after the download has ended; it has caught up
+    // when it stays the same for several ticks.
+    constexpr int LookMs = 50;
+    constexpr int StableLooks = 4;
+    const QTextDocument *document =
+        mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("outputTextEdit"))->document();
+    const QDeadlineTimer deadline(timeoutMs);
+    int last = -1;
+    int stable = 0;
+    while (stable < StableLooks && !deadline.hasExpired()) {
+        const int count = document->characterCount();
+        if (count != last) {
+            paneSettled = Clock::now();
+            stable = 0;
+        } else {
+            ++stable;
+        }
+        last = count;
+        runEventLoop(LookMs);
+    }
+    return stable >= StableLooks;
+}
+
+QString DownloadRig::paneText() const
+{
+    return mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("outputTextEdit"))
+        ->toPlainText();
 }
 
 void DownloadRig::runEventLoop(int ms)

@@ -46,6 +46,10 @@ public:
     void clickCancel();
     // Runs the event loop until the save dialog has come and gone and the download is over.
     bool waitForEnd(int timeoutMs);
+    // Runs the event loop until the pane has stopped growing; false when it never did.
+    bool waitForPane(int timeoutMs);
+    Clock::time_point paneSettledAt() const { return paneSettled; }
+    QString paneText() const;
     // Runs the event loop for this long.
     static void runEventLoop(int ms);
     // Waits until the simulator has reported `count` replies in all.
@@ -64,6 +68,8 @@ public:
     // The GUI thread's CPU time over the same span, and the worker thread's over its life.
     qint64 guiCpuNs() const { return guiCpuAtDialog - guiCpuAtClick; }
     qint64 workerCpuNs() const;
+    // The GUI thread's CPU time from the click until every byte had reached the window.
+    qint64 guiCpuToAllDataNs() const { return guiCpuAtAllData - guiCpuAtClick; }
     bool sawSaveDialog() const { return catcher.saveDialogs() > 0; }
     QString messages() const { return catcher.messages(); }
     bool allDataSeen() const { return allDataNoted; }
@@ -91,10 +97,12 @@ private:
     qint64 cpuAtDialog = -1;
     qint64 guiCpuAtClick = -1;
     qint64 guiCpuAtDialog = -1;
+    qint64 guiCpuAtAllData = -1;
     qint64 workerCpu = -1;
     qint64 expected = 0;
     bool allDataNoted = false;
     Clock::time_point allData;
+    Clock::time_point paneSettled;
 
     mutable QMutex silenceMutex;
     std::vector<Clock::time_point> silences;

@@ -1,7 +1,6 @@
 #include "heartbeat.h"
 
-Heartbeat::Heartbeat(QObject *parent)
-    : QObject(parent)
+Heartbeat::Heartbeat(QObject *parent) : QObject(parent)
 {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(IntervalMs);

@@ -19,6 +19,8 @@ public:
     // In milliseconds, the tick interval included.
     double longestGapMs() const;
     int ticks() const { return tickCount; }
+    // How long the last measurement ran, from start() to stop().
+    double spanMs() const { return double(lastTickNs) / 1e6; }
 
     static constexpr int IntervalMs = 5;
 

@@ -13,7 +13,8 @@ namespace PlainReader {
 
 static QString systemError(const char *call)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(call), QString::fromLocal8Bit(strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(call),
+                                        QString::fromLocal8Bit(strerror(errno)));
 }
 
 static bool makeRaw(int fd, QString *error)
@@ -62,8 +63,8 @@ static void readLoop(int fd, qint64 count, int timeoutMs, Result *result)
     const Clock::time_point giveUpAt = Clock::now() + std::chrono::milliseconds(timeoutMs);
     char buffer[65536];
     while (result->bytes < count) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            giveUpAt - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUpAt - Clock::now());
         if (left.count() <= 0) {
             result->error = QStringLiteral("timed out after %1 bytes").arg(result->bytes);
             return;
@@ -94,8 +95,8 @@ static void readLoop(int fd, qint64 count, int timeoutMs, Result *result)
 Result read(const QString &path, const QByteArray &commands, qint64 count, int timeoutMs)
 {
     Result result;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd == -1) {
         result.error = systemError("open");
         return result;

@@ -27,8 +27,8 @@ qint64 processCpuNs()
 QList<qint64> threadIds()
 {
     QList<qint64> ids;
-    const QStringList names = QDir(QStringLiteral("/proc/self/task"))
-                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         bool ok = false;
         const qint64 id = name.toLongLong(&ok);

@@ -46,8 +46,8 @@ QString RunRecord::toLine() const
 {
     QString line = QLatin1String(Prefix);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        line += QLatin1Char(' ') + it.key() + QLatin1Char('=')
-                + QString::fromLatin1(QUrl::toPercentEncoding(it.value()));
+        line += QLatin1Char(' ') + it.key() + QLatin1Char('=') +
+                QString::fromLatin1(QUrl::toPercentEncoding(it.value()));
     }
     return line;
 }

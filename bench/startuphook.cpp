@@ -67,7 +67,8 @@ void installWatcher()
 {
     if (qEnvironmentVariableIsEmpty(ShownFileVariable))
         return;
-    QCoreApplication::instance()->installEventFilter(new ShownWatcher(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(
+        new ShownWatcher(QCoreApplication::instance()));
 }
 
 } // namespace
