@@ -131,7 +131,7 @@ QString flagCount(const QList<RunRecord> &runs, const QString &name, int *set, i
         if (run.flag(name))
             ++*set;
     }
-    return QStringLiteral("%1/%2 runs").arg(*set).arg(*all);
+    return QStringLiteral("%1/%2").arg(*set).arg(*all);
 }
 
 // A short account of one run for the progress lines.
@@ -375,25 +375,23 @@ void Benchmark::judge(GoalTable *table) const
     const double latencyMs = medianOf(latency, QStringLiteral("latencyMs"));
     const double silenceMs = medianOf(latency, QStringLiteral("silenceMs"));
     const double latencyGoal = SilenceMs + LatencyAllowanceMs;
-    table->addRow(QStringLiteral("1 End of transfer: tester's last byte to save dialog"),
-                  msText(latencyMs),
-                  QStringLiteral("silence noticed after %1 (design: %2 ms)")
-                      .arg(msText(silenceMs))
-                      .arg(SilenceMs),
-                  QStringLiteral("<= %1 ms").arg(latencyGoal),
-                  GoalTable::verdict(latencyMs >= 0 && latencyMs <= latencyGoal));
+    table->addRow(
+        QStringLiteral("1 End of transfer: last byte to save dialog"), msText(latencyMs),
+        QStringLiteral("silence noticed %1 (design %2 ms)").arg(msText(silenceMs)).arg(SilenceMs),
+        QStringLiteral("<= %1 ms").arg(latencyGoal),
+        GoalTable::verdict(latencyMs >= 0 && latencyMs <= latencyGoal));
 
     const QList<RunRecord> paced = records.value(QStringLiteral("paced"));
     const double wallMs = medianOf(paced, QStringLiteral("wallMs"));
     const double lineMs = medianOf(paced, QStringLiteral("lineMs"));
     const double wallGoal = lineMs * (1 + PacedWallTolerance) + latencyMs;
     table->addRow(
-        QStringLiteral("2 Paced download 9600 baud: first byte to save dialog"), msText(wallMs),
+        QStringLiteral("2 Paced 9600 baud: first byte to save dialog"), msText(wallMs),
         QStringLiteral("line time %1 + latency %2").arg(msText(lineMs), msText(latencyMs)),
         QStringLiteral("<= %1").arg(msText(wallGoal)),
         GoalTable::verdict(wallMs >= 0 && lineMs >= 0 && latencyMs >= 0 && wallMs <= wallGoal));
     const double pacedCpu = medianOf(paced, QStringLiteral("cpuShare"));
-    table->addRow(QStringLiteral("2 Paced download: program's CPU, share of one core"),
+    table->addRow(QStringLiteral("2 Paced: program's CPU (share of a core)"),
                   percentText(pacedCpu),
                   QStringLiteral("idle window %1")
                       .arg(percentText(medianOf(paced, QStringLiteral("windowCpuShare")))),
@@ -407,10 +405,10 @@ void Benchmark::judge(GoalTable *table) const
     const QString waitingText =
         flagCount(idle, QStringLiteral("stillWaiting"), &waiting, &idleRuns);
     table->addRow(
-        QStringLiteral("3 Idle waiting %1 s: program's CPU, share of one core")
+        QStringLiteral("3 Idle wait %1 s: program's CPU (share of a core)")
             .arg(ChildScenarios::IdleSeconds),
         percentText(idleCpu),
-        QStringLiteral("idle window %1; still waiting in %2")
+        QStringLiteral("idle window %1; waiting in %2")
             .arg(percentText(medianOf(idle, QStringLiteral("windowCpuShare"))), waitingText),
         QStringLiteral("< %1").arg(percentText(IdleCpuShare)),
         GoalTable::verdict(idleCpu >= 0 && idleCpu < IdleCpuShare && waiting == idleRuns));
@@ -423,8 +421,9 @@ void Benchmark::judge(GoalTable *table) const
     int paneComplete = 0;
     const QString burstPane =
         flagCount(burst, QStringLiteral("paneComplete"), &paneComplete, &burstRuns);
-    table->addRow(QStringLiteral("4 Burst 4 MiB: every byte in receivedData"), burstComplete,
-                  QStringLiteral("pane complete in %1, after %2")
+    table->addRow(QStringLiteral("4 Burst 4 MiB: every byte in receivedData"),
+                  QStringLiteral("%1 runs").arg(burstComplete),
+                  QStringLiteral("pane complete in %1 after %2")
                       .arg(burstPane, msText(medianOf(burst, QStringLiteral("paneDoneMs")))),
                   QStringLiteral("every run"),
                   GoalTable::verdict(burstRuns > 0 && complete == burstRuns));
@@ -433,27 +432,25 @@ void Benchmark::judge(GoalTable *table) const
     const double plainRate = medianOf(burst, QStringLiteral("plainBytesPerSecond"));
     const double ratio = medianRatio(burst, QStringLiteral("bytesPerSecond"),
                                      QStringLiteral("plainBytesPerSecond"));
-    table->addRow(
-        QStringLiteral("4 Burst: throughput, tester's first byte to all in receivedData"),
-        rateText(rate),
-        QStringLiteral("plain poll+read %1; per run %2 of it")
-            .arg(rateText(plainRate), percentText(ratio)),
-        QStringLiteral(">= %1 of the plain reader").arg(percentText(ThroughputShare)),
-        GoalTable::verdict(ratio >= ThroughputShare));
+    table->addRow(QStringLiteral("4 Burst: throughput into receivedData"), rateText(rate),
+                  QStringLiteral("plain poll+read %1; %2 of it per run")
+                      .arg(rateText(plainRate), percentText(ratio)),
+                  QStringLiteral(">= %1 of plain").arg(percentText(ThroughputShare)),
+                  GoalTable::verdict(ratio >= ThroughputShare));
     const double stall = medianOf(burst, QStringLiteral("stallMs"));
     const double idleStall = medianOf(burst, QStringLiteral("idleStallMs"));
     const double stallBeyond =
         medianDifference(burst, QStringLiteral("stallMs"), QStringLiteral("idleStallMs"));
-    table->addRow(QStringLiteral("4 Burst: longest stall of the GUI event loop"), msText(stall),
-                  QStringLiteral("idle event loop %1; per run %2 beyond it")
+    table->addRow(QStringLiteral("4 Burst: longest stall of the GUI loop"), msText(stall),
+                  QStringLiteral("idle loop %1; %2 beyond per run")
                       .arg(msText(idleStall), msText(stallBeyond)),
-                  QStringLiteral("<= %1 beyond idle").arg(msText(StallAllowanceMs)),
+                  QStringLiteral("<= idle + %1").arg(msText(StallAllowanceMs)),
                   GoalTable::verdict(stall >= 0 && stallBeyond <= StallAllowanceMs));
     const double growth =
         medianDifference(burst, QStringLiteral("peakBytes"), QStringLiteral("footprintBytes"));
     const double footprint = medianOf(burst, QStringLiteral("footprintBytes"));
     const double memoryGoal = MemoryFactor * ChildScenarios::BurstSize;
-    table->addRow(QStringLiteral("4 Burst: peak memory above the idle footprint"),
+    table->addRow(QStringLiteral("4 Burst: peak memory above idle"),
                   QStringLiteral("+%1").arg(mibText(growth)),
                   QStringLiteral("idle footprint %1").arg(mibText(footprint)),
                   QStringLiteral("< +%1").arg(mibText(memoryGoal)),
@@ -471,19 +468,16 @@ void Benchmark::judge(GoalTable *table) const
     int linePane = 0;
     const QString linePaneText =
         flagCount(longLine, QStringLiteral("paneComplete"), &linePane, &lineRuns);
-    table->addRow(QStringLiteral("5 256 KiB without line feeds: longest stall of the GUI loop"),
-                  msText(lineStall),
-                  QStringLiteral("idle event loop %1; per run %2 beyond it; all bytes in %3, "
-                                 "pane complete in %4")
+    table->addRow(QStringLiteral("5 No line feeds, 256 KiB: longest GUI stall"), msText(lineStall),
+                  QStringLiteral("idle loop %1; %2 beyond per run; bytes %3, pane %4")
                       .arg(msText(lineIdleStall), msText(lineBeyond), completeText, linePaneText),
-                  QStringLiteral("<= %1 beyond idle").arg(msText(StallAllowanceMs)),
+                  QStringLiteral("<= idle + %1").arg(msText(StallAllowanceMs)),
                   GoalTable::verdict(lineStall >= 0 && lineBeyond <= StallAllowanceMs &&
                                      lineComplete == lineRuns));
 
     const QList<RunRecord> startUp = records.value(QStringLiteral("startup"));
     const double startUpMs = medianOf(startUp, QStringLiteral("startUpMs"));
-    table->addRow(QStringLiteral("6 Start-up with a stored language: to the window shown"),
-                  msText(startUpMs),
+    table->addRow(QStringLiteral("6 Start-up, stored language: window shown"), msText(startUpMs),
                   QStringLiteral("empty toolkit window %1")
                       .arg(msText(medianOf(startUp, QStringLiteral("bareStartUpMs")))),
                   QStringLiteral("< %1 ms").arg(StartUpMs),
@@ -506,9 +500,10 @@ void Benchmark::addBreakdown(GoalTable *table) const
         flagCount(pacedAll, QStringLiteral("complete"), &pacedComplete, &pacedRuns);
     const QString paneText =
         flagCount(pacedAll, QStringLiteral("paneComplete"), &pacedPane, &pacedRuns);
-    table->addNote(QStringLiteral("paced downloads: every byte in receivedData in %1, the whole "
-                                  "reply in the pane when the save dialog came in %2")
-                       .arg(dataText, paneText));
+    table->addNote(
+        QStringLiteral("paced downloads: every byte in receivedData in %1 runs, the whole "
+                       "reply in the pane when the save dialog came in %2 runs")
+            .arg(dataText, paneText));
     const QList<RunRecord> paced = records.value(QStringLiteral("paced"));
     table->addNote(QStringLiteral("paced CPU by thread: GUI %1, worker %2; end-of-transfer "
                                   "latency in these runs %3")
