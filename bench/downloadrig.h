@@ -8,19 +8,13 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 class MainWindow;
-
-namespace Cv {
-class WinSerialDeviceAsync;
-}
 
 // The real main window and a simulated tester in this process, with the probes a measurement
 // needs around one download: when it was started, when the worker noticed silence, when every
@@ -59,8 +53,9 @@ public:
     // CPU time of the program (the process without the simulator's thread), in nanoseconds.
     qint64 programCpuNs() const;
 
-    // Measured at the moment the save dialog was shown.
+    // The GUI thread's heartbeat, started and stopped by the caller.
     Heartbeat &heartbeat() { return beat; }
+    // Taken at the click and at the moment the save dialog was shown.
     Clock::time_point clickedAt() const { return clicked; }
     Clock::time_point dialogAt() const { return dialog; }
     qint64 cpuAtClickNs() const { return cpuAtClick; }
@@ -98,16 +93,18 @@ private:
     qint64 guiCpuAtClick = -1;
     qint64 guiCpuAtDialog = -1;
     qint64 guiCpuAtAllData = -1;
-    qint64 workerCpu = -1;
     qint64 expected = 0;
     bool allDataNoted = false;
     Clock::time_point allData;
     Clock::time_point paneSettled;
 
+    // Written on the worker thread, so guarded by silenceMutex.
     mutable QMutex silenceMutex;
     std::vector<Clock::time_point> silences;
     bool stopped = false;
     Clock::time_point stoppedAt;
+    qint64 workerCpu = -1;
+
     bool deleted = false;
     Clock::time_point deletedAt;
 };
