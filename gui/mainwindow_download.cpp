@@ -98,7 +98,11 @@ void MainWindow::readyRead()
     if (!chunk.isEmpty())
         dataReceived = true;
 
-    statusBar()->showMessage(tr("Downloading..."));
+    // At 9600 baud this runs about a thousand times a second; setting the message it already
+    // shows would lay out and repaint the status bar every time for nothing.
+    const QString downloading = tr("Downloading...");
+    if (statusBar()->currentMessage() != downloading)
+        statusBar()->showMessage(downloading);
 
     appendToPane(chunk);
     receivedData.append(chunk);
