@@ -46,13 +46,12 @@ private slots:
 private:
     void connectSignals();
     void endLostDownload();
-    void showOpenFailure();
     void appendToPane(const QByteArray &chunk);
     void flushPane();
     void showPendingText();
     void extendPane(int maxBytes);
     bool askConvertToGerman();
-    void showWriteFailure(const QString &reason);
+    void showWarning(const QString &text, const QString &informativeText);
 
     Ui::MainWindow ui;
     bool restartRequested = false;

@@ -7,7 +7,6 @@
 #include "winserialdeviceasync.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -48,24 +47,10 @@ void MainWindow::download()
         return;
     }
 
-    showOpenFailure();
+    const QString path = portName.isEmpty() ? QString() : serialDevice->devicePath();
+    showWarning(OpenFailure::message(),
+                OpenFailure::explanation(path, serialDevice->serialErrorCode()));
     cancelDownload();
-}
-
-void MainWindow::showOpenFailure()
-{
-    const QString path = ui.comPorts->itemData(ui.comPorts->currentIndex(), Qt::UserRole)
-                                 .toString()
-                                 .isEmpty()
-                             ? QString()
-                             : serialDevice->devicePath();
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(OpenFailure::message());
-    box.setInformativeText(OpenFailure::explanation(path, serialDevice->serialErrorCode()));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
 }
 
 void MainWindow::cancelDownload()
@@ -129,13 +114,8 @@ void MainWindow::endLostDownload()
 {
     cancelDownload();
 
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(tr("The connection to the tester was lost."));
-    box.setInformativeText(tr("The data received so far may be incomplete."));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    showWarning(tr("The connection to the tester was lost."),
+                tr("The data received so far may be incomplete."));
 
     if (dataReceived)
         saveFile();

@@ -41,7 +41,12 @@ void MainWindow::saveFile()
 
     QString error;
     if (!DataFileWriter::write(lastFilePath, data, &error)) {
-        showWriteFailure(error);
+        // The system's own words, such as a full disk, tell the user what to do next.
+        showWarning(tr("Error opening \"%1\" for writing. Is it open already or read only?",
+                       "The %1 will be replaced with the a file name. Please do not remove it "
+                       "in your translation!")
+                        .arg(lastFilePath),
+                    error);
         return;
     }
 
@@ -61,16 +66,13 @@ bool MainWindow::askConvertToGerman()
     return question.exec() == QMessageBox::Yes;
 }
 
-void MainWindow::showWriteFailure(const QString &reason)
+// Failures are told in a warning box of the window's own, with OK only.
+void MainWindow::showWarning(const QString &text, const QString &informativeText)
 {
     QMessageBox box(this);
     box.setIcon(QMessageBox::Warning);
-    box.setText(tr("Error opening \"%1\" for writing. Is it open already or read only?",
-                   "The %1 will be replaced with the a file name. Please do not remove it in "
-                   "your translation!")
-                    .arg(lastFilePath));
-    // The system's own words, such as a full disk, tell the user what to do next.
-    box.setInformativeText(reason);
+    box.setText(text);
+    box.setInformativeText(informativeText);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
