@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 ModalAnswerer::ModalAnswerer(QObject *parent)
@@ -68,9 +70,18 @@ ModalAnswerer::Handler ModalAnswerer::saveAs(const QString &path)
             modal->close();
             return;
         }
-        dialog->selectFile(path);
+        chooseFile(dialog, path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     };
+}
+
+void ModalAnswerer::chooseFile(QFileDialog *dialog, const QString &path)
+{
+    dialog->selectFile(path);
+    // selectFile() leaves the name field alone while it has the keyboard focus, which it
+    // gets as soon as the dialog is activated; on a loaded machine that comes first.
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(path).fileName());
 }
 
 ModalAnswerer::Handler ModalAnswerer::cancelFileDialog()

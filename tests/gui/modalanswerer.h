@@ -39,6 +39,8 @@ public:
     static Handler clickMessageBox(int standardButton);
     static Handler saveAs(const QString &path);
     static Handler cancelFileDialog();
+    // Names path in an open file dialog, whatever has the focus.
+    static void chooseFile(QFileDialog *dialog, const QString &path);
 
 private:
     void poll();

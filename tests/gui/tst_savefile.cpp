@@ -202,7 +202,7 @@ void SaveFileTest::unwritableTarget()
             modal->close();
             return;
         }
-        dialog->selectFile(path);
+        ModalAnswerer::chooseFile(dialog, path);
         QDir(folder).removeRecursively();
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
