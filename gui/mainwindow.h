@@ -44,6 +44,7 @@ private slots:
     void convertDataToggled(bool checked);
 
 private:
+    void setUpKeyboard();
     void connectSignals();
     void endLostDownload();
     void appendToPane(const QByteArray &chunk);
@@ -51,6 +52,7 @@ private:
     void showPendingText();
     void extendPane(int maxBytes);
     bool askConvertToGerman();
+    bool askReplace(const QString &path);
     void showWarning(const QString &text, const QString &informativeText);
 
     Ui::MainWindow ui;

@@ -408,87 +408,92 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+56"/>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Download</source>
-        <translation>Download</translation>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Downloaded Output</source>
-        <translation>Downloaded Output</translation>
-    </message>
-    <message>
-        <location line="+58"/>
-        <source>Open</source>
-        <translation>Open</translation>
+        <location line="+68"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Save</source>
-        <translation>Save</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>File</source>
-        <translation>File</translation>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Tools</source>
-        <translation>Tools</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Country Settings</source>
-        <translation>Country Settings</translation>
+        <source>Country &amp;Settings</source>
+        <translation>Country &amp;Settings</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+44"/>
-        <source>Help</source>
-        <translation>Help</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="-32"/>
-        <source>Exit</source>
-        <translation>Exit</translation>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>&amp;Refresh Ports</source>
+        <translation>&amp;Refresh Ports</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Change Language...</source>
+        <translation>&amp;Change Language...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Convert CSV Data</source>
+        <translation>&amp;Convert CSV Data</translation>
+    </message>
+    <message>
+        <location line="-168"/>
+        <source>Downloaded Output</source>
+        <translation>Downloaded Output</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <source>Quits the application</source>
         <translation>Quits the application</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Refresh Ports</source>
-        <translation>Refresh Ports</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Refreshes the list of COM ports</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Shows version information about Raduz Lumadex</source>
         <translation>Shows version information about Raduz Lumadex</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Change Language...</source>
-        <translation>Change Language...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Change the language used in this application</source>
         <translation>Change the language used in this application</translation>
     </message>
@@ -498,17 +503,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Convert CSV Data</source>
-        <translation>Convert CSV Data</translation>
-    </message>
-    <message>
-        <location filename="../gui/mainwindow.cpp" line="+75"/>
+        <location filename="../gui/mainwindow.cpp" line="+85"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+65"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -518,7 +518,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Would you like to restart now?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
+        <source>The help page could not be found.</source>
+        <translation>The help page could not be found.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It was looked for in: %1</source>
+        <translation>It was looked for in: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Raduz Lumadex
 
  %1
@@ -536,12 +546,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+62"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -556,7 +566,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_save.cpp" line="+21"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+24"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
     </message>
@@ -571,17 +581,29 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>All files (*.*)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>results-%1.csv</source>
+        <comment>Proposed name of a first saved file; %1 is the date</comment>
+        <translation>results-%1.csv</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Save downloaded data to file</source>
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+49"/>
+        <location line="+3"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>The reply did not end with a complete line; it may be incomplete.</source>
+        <translation>The reply did not end with a complete line; it may be incomplete.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Would you like to convert the data to German format?</translation>
     </message>
@@ -592,6 +614,21 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+10"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No application could open &quot;%1&quot;.</source>
+        <translation>No application could open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
+        <translation>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
