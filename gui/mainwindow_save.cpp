@@ -39,19 +39,15 @@ void MainWindow::saveFile()
     QFileDialog dialog(this, tr("Save downloaded data to file"), startPath, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectNameFilter(csvFilter);
-    // A name typed without a suffix gets the chosen type's; the dialog then also asks before
-    // replacing the file of that full name.
-    dialog.setDefaultSuffix(SaveFileName::filterSuffix(csvFilter));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(SaveFileName::filterSuffix(filter));
-    });
     lastFilePath =
         dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (lastFilePath.isEmpty())
         return;
 
-    // A desktop's own dialog may hand the name back as typed and has not asked about the name
-    // with the suffix.
+    // A name typed without a suffix gets the chosen type's, as the save dialogs of other
+    // systems do. The dialog asked about the name as typed, so a file of the full name is not
+    // replaced without asking here. (A default suffix of the dialog's own would be added by
+    // the toolkit after a desktop's dialog had asked, so none is set.)
     const QString fullPath =
         SaveFileName::withFilterSuffix(lastFilePath, dialog.selectedNameFilter());
     if (fullPath != lastFilePath) {

@@ -123,6 +123,7 @@ void StartUpTest::init()
 
 void StartUpTest::cleanup()
 {
+    setProgramFolder(QString());
     QVERIFY(QDir::setCurrent(homeDirectory));
     workDirectory.reset();
     QSettings().clear();

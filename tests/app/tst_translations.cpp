@@ -128,6 +128,7 @@ void TranslationsTest::init()
 
 void TranslationsTest::cleanup()
 {
+    setProgramFolder(QString());
     QVERIFY(QDir::setCurrent(homeDirectory));
     workDirectory.reset();
     QSettings().clear();

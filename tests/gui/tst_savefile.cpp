@@ -422,8 +422,8 @@ void SaveFileTest::suffixAddedAfterDialogAsksBeforeReplacing_data()
     QTest::newRow("keep") << int(QMessageBox::No) << false;
 }
 
-// A desktop's own dialog may return the name as typed; the suffix is then added afterwards,
-// and a file of the full name is not replaced without asking.
+// The suffix is added after the dialog, which asked only about the name as typed; a file of
+// the full name is not replaced without asking.
 void SaveFileTest::suffixAddedAfterDialogAsksBeforeReplacing()
 {
     QFETCH(int, answer);
@@ -450,9 +450,8 @@ void SaveFileTest::suffixAddedAfterDialogAsksBeforeReplacing()
             return;
         }
         chooseTypeAndName(dialog, 1, typedPath);
-        // Such a dialog adds no suffix of its own, nor picks the existing file that the name
-        // begins, as this one's completion does.
-        dialog->setDefaultSuffix(QString());
+        // As a desktop's own dialog, which does not pick the existing file whose name the
+        // typed one begins, as this one's completion does.
         if (auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
             view->selectionModel()->clear();
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
