@@ -140,7 +140,7 @@ void MainWindow::chooseOtherPort()
     bool accepted = false;
     const QString typed =
         QInputDialog::getText(this, tr("Other Port"),
-                              tr("Device path of the port, for example a path below "
+                              tr("Device path of the port, for example a path below\n"
                                  "/dev/serial/by-id or the tester simulator's link:"),
                               QLineEdit::Normal, current, &accepted)
             .trimmed();

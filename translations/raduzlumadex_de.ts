@@ -436,7 +436,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Geräteverbindung</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -666,7 +666,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_ports.cpp" line="+55"/>
+        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
         <source>Plugged in: %1</source>
         <translation>Angeschlossen: %1</translation>
     </message>
@@ -692,8 +692,10 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+1"/>
-        <source>Device path of the port, for example a path below /dev/serial/by-id or the tester simulator&apos;s link:</source>
-        <translation>Gerätepfad des Anschlusses, zum Beispiel ein Pfad unter /dev/serial/by-id oder die Verknüpfung des Prüfgeräte-Simulators:</translation>
+        <source>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</source>
+        <translation>Gerätepfad des Anschlusses, zum Beispiel ein Pfad unter
+/dev/serial/by-id oder die Verknüpfung des Prüfgeräte-Simulators:</translation>
     </message>
     <message>
         <location line="+7"/>

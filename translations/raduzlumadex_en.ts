@@ -434,7 +434,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Device Connection</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -664,7 +664,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The system could not open the port %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_ports.cpp" line="+55"/>
+        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
         <source>Plugged in: %1</source>
         <translation>Plugged in: %1</translation>
     </message>
@@ -690,8 +690,10 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+1"/>
-        <source>Device path of the port, for example a path below /dev/serial/by-id or the tester simulator&apos;s link:</source>
-        <translation>Device path of the port, for example a path below /dev/serial/by-id or the tester simulator&apos;s link:</translation>
+        <source>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</source>
+        <translation>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</translation>
     </message>
     <message>
         <location line="+7"/>
