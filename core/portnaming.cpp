@@ -35,7 +35,10 @@ QString stableIdentity(const PortInfo &info)
 
 bool isAdapter(const PortInfo &info)
 {
-    return info.enumeratorName == QLatin1String("USB") ||
+    // Some adapter drivers on Windows enumerate their ports on a bus of their own (FTDIBUS),
+    // but the USB IDs still tell.
+    return info.vendorId != 0 || info.productId != 0 ||
+           info.enumeratorName == QLatin1String("USB") ||
            info.enumeratorName == QLatin1String("BLUETOOTH") ||
            info.enumeratorName == QLatin1String("BTHENUM");
 }

@@ -19,7 +19,8 @@ QString usbIds(const PortInfo &info);
 // neither, such as built-in UARTs, which are recognised by their name instead.
 QString stableIdentity(const PortInfo &info);
 
-// A USB or Bluetooth serial adapter, which a user plugs in and takes away.
+// A USB or Bluetooth serial adapter, which a user plugs in and takes away: found on one of
+// those buses, or carrying USB IDs.
 bool isAdapter(const PortInfo &info);
 
 // A serial port of the machine itself (on the board or a card): known to the system, but not

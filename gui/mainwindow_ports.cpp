@@ -169,7 +169,6 @@ void MainWindow::chooseOtherPort()
     }
 
     otherPortPath = typed;
-    ui.comPorts->setCurrentIndex(-1);
     showPorts(shownPorts, QStringList());
     ui.comPorts->setCurrentIndex(ui.comPorts->count() - 1);
     rememberCurrentPort();

@@ -128,25 +128,37 @@ void PortRulesTest::stableIdentity()
 void PortRulesTest::kinds_data()
 {
     QTest::addColumn<QString>("enumerator");
+    QTest::addColumn<qint32>("vendorId");
+    QTest::addColumn<qint32>("productId");
     QTest::addColumn<bool>("adapter");
     QTest::addColumn<bool>("builtIn");
 
-    QTest::newRow("USB") << "USB" << true << false;
-    QTest::newRow("Bluetooth on Linux") << "BLUETOOTH" << true << false;
-    QTest::newRow("Bluetooth on Windows") << "BTHENUM" << true << false;
-    QTest::newRow("PNP") << "PNP" << false << true;
-    QTest::newRow("PCI card") << "PCI" << false << true;
-    QTest::newRow("platform") << "PLATFORM" << false << true;
-    QTest::newRow("typed path") << "" << false << false;
+    QTest::newRow("USB") << "USB" << 0x0403 << 0x6001 << true << false;
+    QTest::newRow("USB without IDs") << "USB" << 0 << 0 << true << false;
+    QTest::newRow("adapter driver's own bus, with USB IDs")
+        << "FTDIBUS" << 0x0403 << 0x6015 << true << false;
+    QTest::newRow("vendor ID only") << "FTDIBUS" << 0x0403 << 0 << true << false;
+    QTest::newRow("product ID only") << "FTDIBUS" << 0 << 0x6015 << true << false;
+    QTest::newRow("Bluetooth on Linux") << "BLUETOOTH" << 0 << 0 << true << false;
+    QTest::newRow("Bluetooth on Windows") << "BTHENUM" << 0 << 0 << true << false;
+    QTest::newRow("PNP") << "PNP" << 0 << 0 << false << true;
+    QTest::newRow("PCI card") << "PCI" << 0 << 0 << false << true;
+    QTest::newRow("platform") << "PLATFORM" << 0 << 0 << false << true;
+    QTest::newRow("ACPI on Windows") << "ACPI" << 0 << 0 << false << true;
+    QTest::newRow("typed path") << "" << 0 << 0 << false << false;
 }
 
 void PortRulesTest::kinds()
 {
     QFETCH(QString, enumerator);
+    QFETCH(qint32, vendorId);
+    QFETCH(qint32, productId);
     QFETCH(bool, adapter);
     QFETCH(bool, builtIn);
     PortInfo info;
     info.enumeratorName = enumerator;
+    info.vendorId = vendorId;
+    info.productId = productId;
     QCOMPARE(PortNaming::isAdapter(info), adapter);
     QCOMPARE(PortNaming::isBuiltIn(info), builtIn);
 }
