@@ -13,7 +13,8 @@ class HelpWindow : public QDialog
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
-    // Shows path and takes the page's own title as the window's.
+    // Shows path and takes the page's own title as the window's; the pages' titles end in
+    // the product's name, so the title bar does not add it a second time.
     void showPage(const QString &path);
     QTextBrowser *browser() const { return view; }
 

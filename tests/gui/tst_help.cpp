@@ -125,10 +125,10 @@ void HelpTest::ownWindowWhenDesktopCannot_data()
     QTest::addColumn<QString>("heading");
 
     QTest::newRow("German") << "de"
-                            << "Raduz Lumadex – Hilfe"
+                            << "Hilfe — Raduz Lumadex"
                             << "Prüfgerät anschließen";
     QTest::newRow("English") << "en"
-                             << "Raduz Lumadex Help"
+                             << "Help — Raduz Lumadex"
                              << "Connecting the tester";
 }
 
