@@ -79,12 +79,13 @@ void MainWindow::saveFile()
 
     ui.openBtn->show();
     // Where a reply ends cannot be known from its bytes, so nothing is guessed; but a last
-    // line without its line end was most likely cut off, and that stays said until replaced.
+    // line without its line end was most likely cut off. That is said instead of the success,
+    // which Open already shows, since both would not fit the status bar of a small window,
+    // and it stays until replaced.
     if (receivedData.endsWith('\n')) {
         statusBar()->showMessage(tr("File successfully saved"), 3000);
     } else {
         statusBar()->showMessage(
-            tr("File successfully saved") + QStringLiteral(" \u2014 ") +
             tr("The reply did not end with a complete line; it may be incomplete."));
     }
     QSettings().setValue(SettingsKeys::DeviceLastSavedFilePath, lastFilePath);

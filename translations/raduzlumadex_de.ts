@@ -639,7 +639,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     <message>
         <location line="+1"/>
         <source>The reply did not end with a complete line; it may be incomplete.</source>
-        <translation>Die Antwort endete nicht mit einer vollständigen Zeile; sie ist möglicherweise unvollständig.</translation>
+        <translation>Die Antwort endete mitten in einer Zeile; sie ist vielleicht unvollständig.</translation>
     </message>
     <message>
         <location line="+9"/>

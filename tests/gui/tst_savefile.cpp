@@ -43,8 +43,8 @@ public slots:
 };
 
 const QString SavedStatus = QStringLiteral("File successfully saved");
-const QString CutStatus = QStringLiteral("File successfully saved \u2014 The reply did not end "
-                                         "with a complete line; it may be incomplete.");
+const QString CutStatus =
+    QStringLiteral("The reply did not end with a complete line; it may be incomplete.");
 
 // Chooses the name filter at index in an open save dialog as a user does, through the type
 // list, then types name.
