@@ -146,9 +146,6 @@ int remainingMs(Clock::time_point deadline)
     return int(std::min<std::int64_t>(left, INT_MAX));
 }
 
-// The read deadline for the time-out record. Reads always return with the first bytes that
-// arrive rather than waiting to fill the buffer, which is what the serial device's record
-// (interval and multiplier MAXDWORD, a total constant) asks for.
 // The multiplier's part, without overflowing for absurd sizes.
 std::int64_t perByteMs(DWORD multiplier, std::int64_t size)
 {
@@ -156,6 +153,10 @@ std::int64_t perByteMs(DWORD multiplier, std::int64_t size)
         return LongestDeadlineMs;
     return std::int64_t(multiplier) * size;
 }
+
+// The read deadline for the time-out record. Reads always return with the first bytes that
+// arrive rather than waiting to fill the buffer, which is what the serial device's record
+// (interval and multiplier MAXDWORD, a total constant) asks for.
 
 Clock::time_point readDeadline(const COMMTIMEOUTS &t, std::int64_t size)
 {

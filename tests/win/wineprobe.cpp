@@ -35,7 +35,9 @@ bool WineSession::start(const QString &wine, const QString &wineServer)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
 
-    if (!runToEnd(wineServerPath, {QStringLiteral("-p")}, 60000))
+    // Persistent between the probes, yet gone a minute after the last one even when this test
+    // dies before it can stop the server.
+    if (!runToEnd(wineServerPath, {QStringLiteral("-p60")}, 60000))
         return false;
     serverStarted = true;
     // Builds the prefix once, so that no probe pays for it or inherits its services.
