@@ -160,7 +160,7 @@ int CommandLine::list() const
     for (const QString &line : PortListing::presentPorts())
         text += line + QLatin1Char('\n');
     QString error;
-    if (!Console::writeStandardOutput(text.toLocal8Bit(), &error)) {
+    if (!Console::writeStandardOutput(text.toUtf8(), &error)) {
         printError(tr("Could not write to standard output: %1").arg(error));
         return ExitStatus::WriteFailed;
     }
