@@ -21,6 +21,7 @@ void MainWindow::download()
 
     ui.actionRefreshPorts->setEnabled(false);
     ui.actionChangeLanguage->setEnabled(false);
+    ui.actionOpenFile->setEnabled(false);
     ui.comPorts->setEnabled(false);
 
     statusBar()->showMessage(tr("Now initiate the download on the tester"));
@@ -37,6 +38,7 @@ void MainWindow::download()
     pendingPaneText.clear();
     dataReceived = false;
     receivedData.clear();
+    ui.resultTable->showMessage(tr("The table is built when the download has ended."));
 
     if (serialDevice->open(QIODevice::ReadWrite)) {
         connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
@@ -67,6 +69,7 @@ void MainWindow::cancelDownload()
 
     ui.actionRefreshPorts->setEnabled(true);
     ui.actionChangeLanguage->setEnabled(true);
+    ui.actionOpenFile->setEnabled(true);
     ui.comPorts->setEnabled(true);
 
     statusBar()->clearMessage();
@@ -75,6 +78,9 @@ void MainWindow::cancelDownload()
     serialDevice->close();
     delete serialDevice;
     serialDevice = nullptr;
+
+    // Also a cancelled or lost download: the table shows what arrived.
+    showTable();
 }
 
 void MainWindow::readyRead()
@@ -192,4 +198,12 @@ void MainWindow::flushPane()
 void MainWindow::showPendingText()
 {
     extendPane(PaneSliceBytes);
+}
+
+void MainWindow::showTable()
+{
+    if (receivedData.isEmpty())
+        ui.resultTable->showMessage(tr("No data has been received."));
+    else
+        ui.resultTable->showData(receivedData);
 }
