@@ -116,6 +116,11 @@ void ResultTableTest::parse_data()
         << QByteArray("a,b\n1,2\n\n3,4\n5,6\n7,8\n") << "," << false << QStringList{"1", "2"} << 3
         << QStringList{"a,b", "1,2", ""} << QStringList() << "nn" << -1 << QList<int>{0, 0, 0}
         << QStringList{"0", "1", "4"} << "3 records";
+    QTest::newRow("a line of tabs only is blank")
+        << QByteArray("a\tb\tc\n1\t2\t3\n\t\t\n4\t5\t6\n7\t8\t9\n10\t11\t12\n") << "\t" << false
+        << QStringList{"1", "2", "3"} << 3 << QStringList{"a\tb\tc", "1\t2\t3", "\t\t"}
+        << QStringList() << "nnn" << -1 << QList<int>{0, 0, 0} << QStringList{"0", "0", "4"}
+        << "3 records";
     QTest::newRow("single column")
         << QByteArray("Value\n1\n2\n3\n") << "" << false << QStringList() << 0 << QStringList()
         << QStringList() << "" << -1 << QList<int>{0, 0, 0} << QStringList()
