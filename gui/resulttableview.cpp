@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,6 +34,8 @@ QLabel *dataLabel(QWidget *parent, const char *name)
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(false);
+    // A long line from the data is cut off at the window's edge instead of widening it.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -103,9 +106,35 @@ ResultTableView::ResultTableView(QWidget *parent)
     showMessage(QString());
 }
 
+ResultTableView::~ResultTableView()
+{
+    // A thread must not outlive the view it reports to; reading ends within a second or so.
+    for (QThread *builder : std::as_const(builders)) {
+        builder->wait();
+        delete builder;
+    }
+}
+
 void ResultTableView::showData(const QByteArray &data)
 {
-    const ResultTable table = ResultTable::parse(data);
+    showMessage(tr("Building the table…"));
+    const int request = ++latestRequest;
+    auto table = std::make_shared<ResultTable>();
+    QThread *builder = QThread::create([data, table] { *table = ResultTable::parse(data); });
+    builders.append(builder);
+    connect(builder, &QThread::finished, this, [this, builder, request, table] {
+        builders.removeOne(builder);
+        builder->deleteLater();
+        if (request != latestRequest)
+            return;
+        present(*table);
+        emit tableShown();
+    });
+    builder->start();
+}
+
+void ResultTableView::present(const ResultTable &table)
+{
     if (!table.hasTable()) {
         showMessage(TableSummary::noTable());
         return;
@@ -125,6 +154,8 @@ void ResultTableView::showData(const QByteArray &data)
 
 void ResultTableView::showMessage(const QString &text)
 {
+    // A table still being read for an earlier request is not shown over this.
+    ++latestRequest;
     model->setTable(ResultTable());
     summaryLabel->clear();
     setNotes(notesAboveLabel, {});

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QWidget>
+
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QTableView;
+class QThread;
+class ResultTable;
 class ResultTableFilter;
 class ResultTableModel;
 
@@ -20,9 +25,12 @@ class ResultTableView : public QWidget
 
 public:
     explicit ResultTableView(QWidget *parent = nullptr);
+    ~ResultTableView() override;
 
-    // Shows the table inside data, or why there is none.
+    // Shows the table inside data, or why there is none. The data is read on a thread of its
+    // own, so that a reply of megabytes does not hold up the window; tableShown() follows.
     void showData(const QByteArray &data);
+    bool isBuilding() const { return !builders.isEmpty(); }
     // Empties the view and says why, while a download is still running, for one.
     void showMessage(const QString &text);
 
@@ -32,7 +40,12 @@ public:
 public slots:
     void copySelection();
 
+signals:
+    // The table of the latest showData() is in place (or the message that there is none).
+    void tableShown();
+
 private:
+    void present(const ResultTable &table);
     void setNotes(QLabel *label, const QStringList &lines);
 
     ResultTableModel *model;
@@ -46,4 +59,7 @@ private:
     QLabel *messageLabel;
     QStackedWidget *pages;
     QWidget *tablePage;
+    // Threads still reading data; only the latest request's table is shown.
+    QList<QThread *> builders;
+    int latestRequest = 0;
 };

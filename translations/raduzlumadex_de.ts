@@ -740,7 +740,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+50"/>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: Zeilen, die diesen Text enthalten</translation>
     </message>
@@ -754,8 +754,13 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Die Tabelle wird aufgebaut…</translation>
+    </message>
     <message numerus="yes">
-        <location line="+72"/>
+        <location line="+51"/>
         <source>… and %n more lines</source>
         <translation>
             <numerusform>… und %n weitere Zeile</numerusform>

@@ -740,7 +740,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+50"/>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: rows containing this text</translation>
     </message>
@@ -754,8 +754,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Building the table…</translation>
+    </message>
     <message numerus="yes">
-        <location line="+72"/>
+        <location line="+51"/>
         <source>… and %n more lines</source>
         <translation>
             <numerusform>… and %n more line</numerusform>

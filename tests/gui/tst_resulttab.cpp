@@ -1,3 +1,4 @@
+#include "resulttableview.h"
 #include "windowharness.h"
 #include "winserialdeviceasync.h"
 
@@ -73,6 +74,13 @@ QList<QByteArray> sampleRecords(const QByteArray &text = QByteArray(), bool fail
             records.append(line);
     }
     return records;
+}
+
+// The table is read on a thread of its own after a download or an open.
+bool tableReady(const WindowHarness &harness)
+{
+    auto *view = harness.child<ResultTableView>("resultTable");
+    return view && QTest::qWaitFor([view] { return !view->isBuilding(); }, 10000);
 }
 
 QTableView *tableOf(const WindowHarness &harness)
@@ -166,6 +174,7 @@ void ResultTableWindowTest::tableAfterDownload()
     const QByteArray reply = sample();
     QVERIFY(!reply.isEmpty());
     QVERIFY(harness.downloadReply(reply, ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
 
     // The text pane is the reply as before.
     QCOMPARE(harness.paneText(), QString::fromLatin1(QByteArray(reply).replace("\r", "")));
@@ -208,6 +217,7 @@ void ResultTableWindowTest::tableWaitsForTheDownloadsEnd()
     QVERIFY(harness.tester.send("No,Result\r\n1,PASS\r\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(harness.answerer.pending(), 0, 10000);
+    QVERIFY(tableReady(harness));
     QCOMPARE(summaryOf(harness), QString("1 record: 1 passed, 0 failed, 0 other"));
     QVERIFY(tableOf(harness)->isVisibleTo(harness.child<QWidget>("resultTable")));
 }
@@ -224,6 +234,7 @@ void ResultTableWindowTest::cancelledDownloadShowsWhatArrived()
     QVERIFY(harness.tester.send(partial));
 
     QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading(), 10000);
+    QVERIFY(tableReady(harness));
     // The cancel may come before the whole of it has arrived; the table has what did.
     const QByteArray arrived = harness.window->downloadedData();
     QVERIFY(partial.startsWith(arrived));
@@ -280,6 +291,7 @@ void ResultTableWindowTest::sortByClickedColumn()
 
     WindowHarness harness;
     QVERIFY(harness.downloadReply(sample(), ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
     harness.child<QTabWidget>("outputTabs")->setCurrentIndex(1);
     QTableView *table = tableOf(harness);
     // Records stay in the data's order until a column is clicked.
@@ -333,6 +345,7 @@ void ResultTableWindowTest::filterAndOnlyFailed()
 
     WindowHarness harness;
     QVERIFY(harness.downloadReply(sample(), ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
     harness.child<QTabWidget>("outputTabs")->setCurrentIndex(1);
     QTableView *table = tableOf(harness);
 
@@ -356,6 +369,7 @@ void ResultTableWindowTest::copySelectedRows()
     // A German file: its own delimiter and decimal commas come back as they are.
     const QByteArray reply = "Nr;Voc;Ergebnis\r\n1;773,7;I,O,\r\n2;650,5;N,I,O,\r\n3;700;I,O,\r\n";
     QVERIFY(harness.downloadReply(reply, ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
     harness.child<QTabWidget>("outputTabs")->setCurrentIndex(1);
     QTableView *table = tableOf(harness);
     QCOMPARE(summaryOf(harness), QString("3 records: 2 passed, 1 failed, 0 other"));
@@ -382,12 +396,14 @@ void ResultTableWindowTest::notesAndNoTable()
 {
     WindowHarness harness;
     QVERIFY(harness.downloadReply(sample(), ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
     QCOMPARE(harness.child<QLabel>("notesAboveLabel")->text(),
              QString("MEMORY DUMP,PV INSTALLATION TESTER,SN 20417733,FW 2.14\nRECORDS,197"));
     QCOMPARE(harness.child<QLabel>("notesBelowLabel")->text(), QString("END OF DATA"));
 
     harness.answerer.clear();
     QVERIFY(harness.downloadReply("just one line of text\r\n", ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
     QCOMPARE(harness.child<QLabel>("tableMessageLabel")->text(),
              QString("The data has no table shape."));
     QVERIFY(harness.child<QLabel>("tableMessageLabel")
@@ -415,6 +431,7 @@ void ResultTableWindowTest::openFileAsIfDownloaded()
     QCOMPARE(harness.answerer.seen().first().className, QString("QFileDialog"));
 
     QCOMPARE(harness.window->downloadedData(), sample());
+    QVERIFY(tableReady(harness));
     QTRY_COMPARE(harness.paneText(), QString::fromLatin1(sample().replace("\r", "")));
     QCOMPARE(summaryOf(harness), QString("197 records: 186 passed, 11 failed, 0 other"));
     QVERIFY(harness.window->statusBar()->currentMessage().contains("earlier.csv"));
@@ -450,6 +467,7 @@ void ResultTableWindowTest::openLargeFileAsksFirst()
 
     WindowHarness harness;
     QVERIFY(harness.downloadReply("No,Result\r\n1,PASS\r\n", ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
     harness.answerer.clear();
     harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::No));
     QVERIFY(!harness.window->openDataFile(path));
