@@ -30,6 +30,9 @@ void MainWindow::download()
 
     const QString portName =
         ui.comPorts->itemData(ui.comPorts->currentIndex(), Qt::UserRole).toString();
+    // Kept now rather than only when the window closes, so a crash or a power cut in the
+    // field does not lose which adapter was used.
+    storeCurrentPort();
     serialDevice = new Cv::WinSerialDeviceAsync(this, portName);
     serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
@@ -78,6 +81,9 @@ void MainWindow::cancelDownload()
     serialDevice->close();
     delete serialDevice;
     serialDevice = nullptr;
+
+    if (portsChangedMeanwhile)
+        portsChanged();
 
     // Also a cancelled or lost download: the table shows what arrived.
     showTable();

@@ -4,12 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+52"/>
-        <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
-        <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, oder ein Gerätepfad.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -39,12 +34,18 @@
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-14"/>
+        <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
-  list       One line per serial port: name, device path, friendly name and,
-             for USB adapters, VID:PID; separated by tabs.
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
@@ -56,8 +57,10 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
-  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename
-             und bei USB-Adaptern VID:PID; durch Tabulatoren getrennt.
+  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename,
+             VID:PID und fester Pfad, durch Tabulatoren getrennt; ein
+             unbekanntes Feld bleibt leer, Steuerzeichen in einem Feld werden
+             umschrieben (\t, \n, \xHH).
   download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
              die mit der ersten Pause nach Daten endet, unverändert.
   summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
@@ -68,7 +71,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>list, download or summary</source>
         <translation>list, download oder summary</translation>
     </message>
@@ -131,6 +134,31 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <location line="+3"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waiting for a USB or Bluetooth serial adapter to be plugged in...</source>
+        <translation>Warte darauf, dass ein serieller USB- oder Bluetooth-Adapter angeschlossen wird...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interrupted while waiting for an adapter.</source>
+        <translation>Beim Warten auf einen Adapter abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Several serial adapters are present; choose one with --port:</source>
+        <translation>Mehrere serielle Adapter sind vorhanden; wählen Sie einen mit --port:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No USB or Bluetooth serial adapter was plugged in within %1 s.</source>
+        <translation>Innerhalb von %1 s wurde kein serieller USB- oder Bluetooth-Adapter angeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Using %1</source>
+        <translation>Verwende %1</translation>
     </message>
 </context>
 <context>
@@ -423,7 +451,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Geräteverbindung</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -473,13 +501,13 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Ländereinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+55"/>
+        <location line="+11"/>
+        <location line="+63"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-51"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
@@ -507,6 +535,16 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <location line="+3"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other Port…</source>
+        <translation>Anderer Anschluss…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uses a port given by its device path</source>
+        <translation>Verwendet einen Anschluss, der über seinen Gerätepfad angegeben wird</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -539,17 +577,17 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>CSV-Daten umwandeln</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+64"/>
+        <location filename="../gui/mainwindow.cpp" line="+66"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+22"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+40"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -582,12 +620,12 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>The table is built when the download has ended.</source>
         <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
@@ -709,6 +747,66 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <location line="+6"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
+        <source>Plugged in: %1</source>
+        <translation>Angeschlossen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unplugged: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>VID:PID %1</source>
+        <translation>VID:PID %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other Port</source>
+        <translation>Anderer Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</source>
+        <translation>Gerätepfad des Anschlusses, zum Beispiel ein Pfad unter
+/dev/serial/by-id oder die Verknüpfung des Prüfgeräte-Simulators:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the full path of the device.</source>
+        <translation>Bitte geben Sie den vollständigen Pfad des Geräts ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with /, for example /dev/ttyUSB0.</source>
+        <translation>Er beginnt mit /, zum Beispiel /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no device at %1.</source>
+        <translation>Unter %1 gibt es kein Gerät.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check that the adapter is plugged in and the path is spelt right.</source>
+        <translation>Prüfen Sie, ob der Adapter angeschlossen und der Pfad richtig geschrieben ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PortEnumeration</name>
+    <message>
+        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <source>Bluetooth serial</source>
+        <translation>Serieller Bluetooth-Anschluss</translation>
     </message>
 </context>
 <context>
