@@ -117,11 +117,16 @@ void KeyboardTest::mnemonics()
     QStringList windowWide;
     for (QAction *action : window.menuBar()->actions())
         windowWide.append(action->text());
-    const QList<QAbstractButton *> buttons =
-        window.centralWidget()->findChildren<QAbstractButton *>();
-    QVERIFY(buttons.size() >= 4);
-    for (QAbstractButton *button : buttons)
+    // Buttons without a text (the toolkit's own arrows and corner buttons) have no letter to
+    // give; every button with a text needs one.
+    int labelled = 0;
+    for (QAbstractButton *button : window.centralWidget()->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty())
+            continue;
         windowWide.append(button->text());
+        ++labelled;
+    }
+    QVERIFY(labelled >= 4);
     checkUnique(QStringLiteral("window"), windowWide);
 }
 
