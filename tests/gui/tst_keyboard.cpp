@@ -138,6 +138,7 @@ void KeyboardTest::standardShortcuts_data()
     QTest::newRow("Help") << "actionHelp" << int(QKeySequence::HelpContents);
     QTest::newRow("Exit") << "actionExit" << int(QKeySequence::Quit);
     QTest::newRow("Refresh Ports") << "actionRefreshPorts" << int(QKeySequence::Refresh);
+    QTest::newRow("Open") << "actionOpenFile" << int(QKeySequence::Open);
 }
 
 void KeyboardTest::standardShortcuts()
