@@ -2,8 +2,8 @@
 #include "console.h"
 #include "downloadcommand.h"
 #include "exitstatus.h"
-#include "interruptwatcher.h"
 #include "portlisting.h"
+#include "stopsignalwatcher.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -163,13 +163,15 @@ int CommandLine::download(const DownloadCommand::Options &options) const
 {
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
-    InterruptWatcher watcher;
-    if (!watcher.isActive())
+    // A second Ctrl-C ends the program at once, in case the clean end hangs on a blocked output.
+    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate,
+                              StopSignalWatcher::Repeat::EndsProcess);
+    if (!watcher.install())
         printError(tr("Ctrl-C will end the program without writing anything: %1")
                        .arg(watcher.errorString()));
 
     DownloadCommand downloadCommand(options);
-    QObject::connect(&watcher, &InterruptWatcher::interrupted, &downloadCommand,
+    QObject::connect(&watcher, &StopSignalWatcher::stopRequested, &downloadCommand,
                      &DownloadCommand::interrupt);
     QObject::connect(&downloadCommand, &DownloadCommand::done, &QCoreApplication::exit);
     if (!downloadCommand.start())
