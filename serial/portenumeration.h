@@ -18,6 +18,12 @@ namespace PortEnumeration {
 void setSysfsRoot(const QString &root);
 QString sysfsRoot();
 
+// The folder that stands for /dev: where port device nodes appear and disappear, below which
+// serial/by-id holds the stable names of adapters, and in which listed ports are opened.
+// Replaceable for tests like the sysfs root.
+void setDeviceRoot(const QString &root);
+QString deviceRoot();
+
 // Rules marked "Windows only" serve the Windows layer alone. They live in shared code so that
 // they are compiled and tested on every system; the Linux layer does not call them.
 
