@@ -5,6 +5,7 @@
 #include "figurenames.h"
 #include "goaltable.h"
 #include "settingskeys.h"
+#include "tablefigure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -351,13 +352,14 @@ int Benchmark::run()
     const QList<QPair<QString, int>> plan = {
         {Scenario::Latency, runs(LatencyRuns)}, {Scenario::Paced, runs(PacedRuns)},
         {Scenario::Idle, runs(IdleRuns)},       {Scenario::Burst, runs(BurstRuns)},
-        {Scenario::LongLine, runs(BurstRuns)},
+        {Scenario::LongLine, runs(BurstRuns)},  {Scenario::Table, runs(TableFigure::Runs)},
     };
     const QMap<QString, int> timeouts = {{Scenario::Latency, 30000},
                                          {Scenario::Paced, 60000},
                                          {Scenario::Idle, 40000},
                                          {Scenario::Burst, 240000},
-                                         {Scenario::LongLine, 180000}};
+                                         {Scenario::LongLine, 180000},
+                                         {Scenario::Table, TableFigure::TimeoutMs}};
     for (const auto &step : plan) {
         progress() << step.first << ": " << step.second << " run(s)" << Qt::endl;
         records.insert(step.first, measure(step.first, step.second, timeouts.value(step.first)));
@@ -487,6 +489,8 @@ void Benchmark::judge(GoalTable *table) const
                       .arg(msText(medianOf(startUp, Figure::BareStartUpMs))),
                   QStringLiteral("< %1 ms").arg(StartUpMs),
                   GoalTable::verdict(startUpMs >= 0 && startUpMs < StartUpMs));
+
+    TableFigure::judge(records.value(Scenario::Table), table);
 }
 
 // Where the time goes, for whoever has to improve a figure.

@@ -6,6 +6,7 @@
 #include "plainreader.h"
 #include "processprobe.h"
 #include "sampleresults.h"
+#include "tablefigure.h"
 #include "testerprotocol.h"
 
 #include <QElapsedTimer>
@@ -271,7 +272,7 @@ RunRecord longLine()
 QStringList names()
 {
     return {Scenario::Latency, Scenario::Paced, Scenario::Idle,
-            Scenario::Burst, Scenario::LongLine};
+            Scenario::Burst, Scenario::LongLine, Scenario::Table};
 }
 
 RunRecord run(const QString &name)
@@ -286,6 +287,8 @@ RunRecord run(const QString &name)
         return burst();
     if (name == Scenario::LongLine)
         return longLine();
+    if (name == Scenario::Table)
+        return TableFigure::run();
     RunRecord record;
     record.setText(Figure::Error, QStringLiteral("unknown scenario ") + name);
     return record;

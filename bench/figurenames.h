@@ -50,6 +50,12 @@ inline const QString WorkerBusy = QStringLiteral("workerBusy");
 inline const QString StartUpMs = QStringLiteral("startUpMs");
 inline const QString BareStartUpMs = QStringLiteral("bareStartUpMs");
 
+// The Table view
+inline const QString ReadMs = QStringLiteral("readMs");
+inline const QString TableMs = QStringLiteral("tableMs");
+inline const QString Bytes = QStringLiteral("bytes");
+inline const QString Rows = QStringLiteral("rows");
+
 } // namespace Figure
 
 namespace Scenario {
@@ -59,6 +65,7 @@ inline const QString Paced = QStringLiteral("paced");
 inline const QString Idle = QStringLiteral("idle");
 inline const QString Burst = QStringLiteral("burst");
 inline const QString LongLine = QStringLiteral("longline");
+inline const QString Table = QStringLiteral("table");
 // Measured by the benchmark itself, not in a run's process of its own.
 inline const QString StartUp = QStringLiteral("startup");
 

@@ -76,16 +76,6 @@ void giveBackSignals()
 
 } // namespace
 
-StopSignalWatcher::StopSignalWatcher(SignalSet signalSet, Repeat onRepeat, QObject *parent)
-    : QObject(parent), watched(signalSet), repeat(onRepeat)
-{
-}
-
-StopSignalWatcher::~StopSignalWatcher()
-{
-    restore();
-}
-
 bool StopSignalWatcher::install()
 {
     if (installed)
@@ -141,16 +131,6 @@ void StopSignalWatcher::restore()
     delete notifier;
     notifier = nullptr;
     closePipe();
-}
-
-bool StopSignalWatcher::isActive() const
-{
-    return installed;
-}
-
-QString StopSignalWatcher::errorString() const
-{
-    return error;
 }
 
 bool StopSignalWatcher::startShielded(const std::function<bool()> &start)

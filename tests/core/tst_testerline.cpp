@@ -81,7 +81,7 @@ void TesterLineTest::openOverridesWhatWasLeft_data()
     });
     QTest::newRow("a rate outside the standard table") << LeftBehind([](PtyTester &tester) {
         Cv::NativePort other;
-        if (!other.open(tester.slavePath()))
+        if (!other.open(tester.slavePath().toStdString()))
             return false;
         DCB dcb = {};
         if (!other.getState(&dcb))
@@ -129,7 +129,7 @@ void TesterLineTest::openOverridesWhatWasLeft()
     // The rate as the port layer reads it back, which sees a rate outside the table too.
     Cv::NativePort reader;
     device.close();
-    QVERIFY(reader.open(tester.slavePath()));
+    QVERIFY(reader.open(tester.slavePath().toStdString()));
     DCB read = {};
     QVERIFY(reader.getState(&read));
     QCOMPARE(read.BaudRate, DWORD(9600));
