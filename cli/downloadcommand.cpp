@@ -1,12 +1,13 @@
 #include "downloadcommand.h"
 
 #include "console.h"
-#include "datafilewriter.h"
+#include "downloadstore.h"
 #include "exitstatus.h"
 #include "germanconversion.h"
 #include "openfailure.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 DownloadCommand::DownloadCommand(const Options &options, QObject *parent)
     : QObject(parent), options(options), download(new CliDownload(options.port, this)),
@@ -24,6 +25,11 @@ bool DownloadCommand::isStandardOutput(const QString &output)
 
 bool DownloadCommand::start()
 {
+    // Refused before the tester hears a command: a transfer of minutes would be for nothing.
+    if (!checkOutput()) {
+        status = ExitStatus::WriteFailed;
+        return false;
+    }
     if (download->start()) {
         if (showsProgress)
             Console::writeStandardError(tr("Now initiate the download on the tester") +
@@ -85,12 +91,16 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
         return;
     }
 
+    const bool complete = outcome == CliDownload::Outcome::Complete;
+    // Kept before the output is touched, so that whatever happens there the bytes are safe.
+    const QString kept = data.isEmpty() ? QString() : keepData();
+
     // Nothing arrived: an existing output file stays as it was.
-    bool written = false;
+    DataFileWriter::Result written = DataFileWriter::Result::Failed;
     if (!data.isEmpty()) {
-        written = writeData();
+        written = writeData(complete);
         // Lost data weighs more than how the download ended.
-        if (!written)
+        if (written == DataFileWriter::Result::Failed)
             status = ExitStatus::WriteFailed;
     }
 
@@ -99,18 +109,52 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     QString summary;
     if (data.isEmpty())
         summary = tr("No data received; nothing was written.");
-    else if (!written && isStandardOutput(options.output))
+    else if (written == DataFileWriter::Result::LeftExisting)
+        summary = tr("%1; %2 was left as it was, since the download is incomplete.")
+                      .arg(received, options.output);
+    else if (written == DataFileWriter::Result::Failed && isStandardOutput(options.output))
         summary = tr("%1; standard output did not take all of it.").arg(received);
-    else if (!written)
+    else if (written == DataFileWriter::Result::Failed)
         summary = tr("%1; nothing was written.").arg(received);
     else
         summary = tr("%1; %2.").arg(received, destination());
     Console::writeStandardError(summary + QLatin1Char('\n'));
+    // Wherever the output did not get the whole download, the user learns where it is.
+    if (!kept.isEmpty() && (!complete || written != DataFileWriter::Result::Written))
+        report(tr("The data received is kept in %1").arg(kept));
 
     emit done(status);
 }
 
-bool DownloadCommand::writeData()
+bool DownloadCommand::checkOutput()
+{
+    QString error;
+    if (isStandardOutput(options.output)) {
+        if (Console::canWriteStandardOutput(&error))
+            return true;
+        report(tr("Could not write to standard output: %1").arg(error));
+        return false;
+    }
+    if (DataFileWriter::canWrite(options.output, &error))
+        return true;
+    report(tr("Could not write %1: %2").arg(options.output, error));
+    return false;
+}
+
+QString DownloadCommand::keepData()
+{
+    if (!options.keep)
+        return QString();
+    QString error;
+    const QString kept =
+        DownloadStore().keep(download->data(), options.port, QDateTime::currentDateTime(), &error);
+    if (kept.isEmpty())
+        report(tr("Could not keep a copy of the download in %1: %2")
+                   .arg(DownloadStore::standardFolder(), error));
+    return kept;
+}
+
+DataFileWriter::Result DownloadCommand::writeData(bool complete)
 {
     // Converted whatever the output is called: the user asked for it.
     const QByteArray data =
@@ -119,14 +163,16 @@ bool DownloadCommand::writeData()
     QString error;
     if (isStandardOutput(options.output)) {
         if (Console::writeStandardOutput(data, &error))
-            return true;
+            return DataFileWriter::Result::Written;
         report(tr("Could not write to standard output: %1").arg(error));
-        return false;
+        return DataFileWriter::Result::Failed;
     }
-    if (DataFileWriter::write(options.output, data, &error))
-        return true;
-    report(tr("Could not write %1: %2").arg(options.output, error));
-    return false;
+    const DataFileWriter::Result result = DataFileWriter::write(
+        options.output, data,
+        complete ? DataFileWriter::Existing::Replace : DataFileWriter::Existing::Keep, &error);
+    if (result == DataFileWriter::Result::Failed)
+        report(tr("Could not write %1: %2").arg(options.output, error));
+    return result;
 }
 
 QString DownloadCommand::destination() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clidownload.h"
+#include "datafilewriter.h"
 #include "progressmeter.h"
 
 #include <QObject>
@@ -19,12 +20,14 @@ public:
         QString output; // a file; empty or "-" for standard output
         bool german = false;
         int firstByteLimitMs = -1; // negative: wait for the first byte for ever
+        bool keep = true;          // a copy of every download in the store of kept downloads
     };
 
     explicit DownloadCommand(const Options &options, QObject *parent = nullptr);
 
-    // Opens the port and starts the download. False when it could not start; exitStatus()
-    // then holds the result and the reason has been written to standard error.
+    // Checks that the output can be written, opens the port and starts the download. False
+    // when it could not start; exitStatus() then holds the result and the reason has been
+    // written to standard error.
     bool start();
     // Ends the download early; what has arrived is still written.
     void interrupt();
@@ -40,8 +43,12 @@ signals:
 private:
     void showProgress(qint64 totalBytes);
     void downloadFinished(CliDownload::Outcome outcome);
-    // Writes the reply to the chosen output; false (with a message) when that failed.
-    bool writeData();
+    bool checkOutput();
+    // Puts the raw reply into the store of kept downloads; the kept file's path, or empty.
+    QString keepData();
+    // Writes the reply to the chosen output, a complete one over an existing file, an
+    // incomplete one only where nothing would be replaced. Failed comes with a message.
+    DataFileWriter::Result writeData(bool complete);
     void endSerialMessage();
     void report(const QString &message);
     QString destination() const;

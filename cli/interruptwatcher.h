@@ -6,9 +6,9 @@
 
 class QSocketNotifier;
 
-// Turns Ctrl-C (SIGINT) and SIGTERM into a signal on the main thread, where the download can
-// end cleanly: the port closed, what arrived written. A second Ctrl-C ends the program at
-// once, in case that clean end hangs on a blocked output. One watcher per process.
+// Turns Ctrl-C (SIGINT), SIGTERM and SIGHUP into a signal on the main thread, where the
+// download can end cleanly: the port closed, what arrived written. A second Ctrl-C ends the
+// program at once, in case that clean end hangs on a blocked output. One watcher per process.
 class InterruptWatcher : public QObject
 {
     Q_OBJECT

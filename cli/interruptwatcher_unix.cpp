@@ -13,7 +13,8 @@
 // read end the event loop watches.
 static int wakeupPipe[2] = {-1, -1};
 
-static const int watchedSignals[] = {SIGINT, SIGTERM};
+// SIGHUP: the terminal or the SSH session closed; what arrived must still reach the output.
+static const int watchedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 static void onSignal(int)
 {
@@ -52,10 +53,12 @@ InterruptWatcher::InterruptWatcher(QObject *parent) : QObject(parent)
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    // SA_RESETHAND: the second Ctrl-C meets the default action and ends the process.
+    // SA_RESETHAND: the second Ctrl-C meets the default action and ends the process. Not for
+    // SIGHUP: nobody is left to press anything, and a closing shell sends its jobs a second
+    // hang-up of its own, which must not cut the writing short.
     // SA_RESTART: the serial worker's reads and writes need not expect EINTR.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (int signalNumber : watchedSignals) {
+        action.sa_flags = signalNumber == SIGHUP ? SA_RESTART : SA_RESETHAND | SA_RESTART;
         if (::sigaction(signalNumber, &action, nullptr) == -1) {
             error = systemError("sigaction");
             return;

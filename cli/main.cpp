@@ -1,6 +1,7 @@
 // raduz-lumadex-cli: the tester download without a window, for scripts and headless machines.
 #include "console.h"
 #include "downloadcommand.h"
+#include "downloadstore.h"
 #include "exitstatus.h"
 #include "interruptwatcher.h"
 #include "portlisting.h"
@@ -35,6 +36,7 @@ private:
     QCommandLineOption outputOption;
     QCommandLineOption germanOption;
     QCommandLineOption waitOption;
+    QCommandLineOption noKeepOption;
     QString command;
 };
 
@@ -57,7 +59,9 @@ CommandLine::CommandLine()
                       "stops become commas.")),
       waitOption({QStringLiteral("w"), QStringLiteral("wait")},
                  tr("Give up when no data has arrived after SECONDS (default: wait for ever)."),
-                 tr("SECONDS"))
+                 tr("SECONDS")),
+      noKeepOption(QStringLiteral("no-keep"),
+                   tr("Do not keep a copy of the download in the store of kept downloads."))
 {
     parser.setApplicationDescription(
         tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
@@ -66,12 +70,17 @@ CommandLine::CommandLine()
            "             for USB adapters, VID:PID; separated by tabs.\n"
            "  download   Sends the tester its two commands and writes the reply, which\n"
            "             ends at the first silence after data, unchanged.\n\n"
+           "Every download is also kept, unchanged, in the store of kept downloads:\n"
+           "  %1\n"
+           "An incomplete download never replaces an existing FILE.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
-           "--wait, 4 output not written, 5 connection lost, 130 interrupted."));
+           "--wait, 4 output not written, 5 connection lost, 130 interrupted (Ctrl-C,\n"
+           "SIGTERM or SIGHUP).")
+            .arg(DownloadStore::standardFolder()));
     parser.addPositionalArgument(QStringLiteral("command"), tr("list or download"),
                                  tr("list | download --port PORT [--output FILE] [--german] "
-                                    "[--wait SECONDS]"));
-    parser.addOptions({portOption, outputOption, germanOption, waitOption});
+                                    "[--wait SECONDS] [--no-keep]"));
+    parser.addOptions({portOption, outputOption, germanOption, waitOption, noKeepOption});
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -80,7 +89,8 @@ int CommandLine::parse(const QStringList &arguments)
 {
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
+    // The program has no options of the toolkit's to add to the full help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(ExitStatus::Saved);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
@@ -94,7 +104,7 @@ int CommandLine::parse(const QStringList &arguments)
 
     if (command == QLatin1String("list")) {
         for (const QCommandLineOption &option :
-             {portOption, outputOption, germanOption, waitOption}) {
+             {portOption, outputOption, germanOption, waitOption, noKeepOption}) {
             if (parser.isSet(option))
                 return usageError(tr("'list' takes no option --%1.").arg(option.names().last()));
         }
@@ -138,6 +148,7 @@ int CommandLine::run()
     options.port = parser.value(portOption);
     options.output = parser.value(outputOption);
     options.german = parser.isSet(germanOption);
+    options.keep = !parser.isSet(noKeepOption);
     if (!readWait(options)) {
         return usageError(tr("--wait needs a number of seconds greater than 0 and below "
                              "2147483, not '%1'.")
@@ -181,6 +192,7 @@ int CommandLine::download(const DownloadCommand::Options &options) const
 
 int main(int argc, char *argv[])
 {
+    Console::reserveClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("raduz-lumadex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));

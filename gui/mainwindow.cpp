@@ -77,6 +77,8 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 MainWindow::~MainWindow()
 {
+    // A window destroyed without being closed still keeps what a download brought.
+    cancelDownload();
     QSettings settings;
     settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
     settings.setValue(SettingsKeys::MainWindowState, saveState(0));
@@ -96,6 +98,15 @@ void MainWindow::connectSignals()
     connect(ui.cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
     connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
     connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
+    connect(ui.menuKeptDownloads, &QMenu::aboutToShow, this, &MainWindow::fillKeptDownloadsMenu);
+    connect(ui.actionShowAllDownloads, &QAction::triggered, this, &MainWindow::showAllDownloads);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing ends a running download as Cancel does: what arrived is kept, nothing is asked.
+    cancelDownload();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::refreshPorts()

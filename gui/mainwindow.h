@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class QCloseEvent;
 class QProgressBar;
 class QTimer;
 
@@ -29,6 +30,11 @@ public:
     // The bytes of the current or last download, exactly as they came from the line.
     const QByteArray &downloadedData() const { return receivedData; }
     bool isDownloading() const { return serialDevice != nullptr; }
+    // Where the current data is kept in the store of kept downloads; empty when it is not.
+    QString keptDownloadPath() const { return keptPath; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void changeLanguage();
@@ -42,6 +48,8 @@ private slots:
     void showAbout();
     void showHelp();
     void convertDataToggled(bool checked);
+    void fillKeptDownloadsMenu();
+    void showAllDownloads();
 
 private:
     void connectSignals();
@@ -52,6 +60,9 @@ private:
     void extendPane(int maxBytes);
     bool askConvertToGerman();
     void showWarning(const QString &text, const QString &informativeText);
+    void keepDownload(const QString &port);
+    void showKeptMessage();
+    void showKeptDownload(const QString &path);
 
     Ui::MainWindow ui;
     bool restartRequested = false;
@@ -60,6 +71,8 @@ private:
     QByteArray receivedData;
     QProgressBar *progressBar = nullptr;
     QString lastFilePath;
+    QString keptPath;
+    QString keepError;
 
     // Received bytes waiting to reach the pane; they are laid out at display rate, not once
     // per read, and turned into the pane's text only then.

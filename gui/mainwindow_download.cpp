@@ -32,13 +32,14 @@ void MainWindow::download()
     serialDevice = new Cv::WinSerialDeviceAsync(this, portName);
     serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
-    // Cleared before the open, so a failed attempt also drops the previous download.
-    ui.outputTextEdit->clear();
-    pendingPaneText.clear();
-    dataReceived = false;
-    receivedData.clear();
-
     if (serialDevice->open(QIODevice::ReadWrite)) {
+        // Cleared only now: a failed attempt leaves the previous download to be saved.
+        ui.outputTextEdit->clear();
+        pendingPaneText.clear();
+        dataReceived = false;
+        receivedData.clear();
+        keptPath.clear();
+        ui.menuKeptDownloads->setEnabled(false);
         connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
         connect(serialDevice, &Cv::WinSerialDeviceAsync::readTimeOut, this,
                 &MainWindow::readTimeOut);
@@ -59,6 +60,7 @@ void MainWindow::cancelDownload()
         return;
 
     flushPane();
+    ui.menuKeptDownloads->setEnabled(true);
 
     ui.downloadBtn->show();
     ui.cancelBtn->hide();
@@ -72,9 +74,15 @@ void MainWindow::cancelDownload()
     statusBar()->clearMessage();
     statusBar()->removeWidget(progressBar);
 
+    const QString port = serialDevice->devicePath();
+    const bool opened = serialDevice->isOpen();
     serialDevice->close();
     delete serialDevice;
     serialDevice = nullptr;
+
+    // Before any save dialog: whatever happens next, the bytes are on disk.
+    if (opened && dataReceived)
+        keepDownload(port);
 }
 
 void MainWindow::readyRead()

@@ -28,8 +28,10 @@ void MainWindow::saveFile()
 
     lastFilePath = QFileDialog::getSaveFileName(this, tr("Save downloaded data to file"),
                                                 startPath, filters, &csvFilter);
-    if (lastFilePath.isEmpty())
+    if (lastFilePath.isEmpty()) {
+        showKeptMessage();
         return;
+    }
 
     if (GermanConversion::isCsvFileName(lastFilePath)) {
         const QVariant stored = QSettings().value(SettingsKeys::ConvertData);
@@ -47,6 +49,7 @@ void MainWindow::saveFile()
                        "in your translation!")
                         .arg(lastFilePath),
                     error);
+        showKeptMessage();
         return;
     }
 

@@ -16,6 +16,10 @@ PortErrorKind classifyPortError(int systemErrorCode);
 // The name of the group that owns the device node, empty when it cannot be found out.
 QString portOwnerGroup(const QString &devicePath);
 
+// The permission bits of the device node (0660 and the like), or -1 when they cannot be found
+// out.
+int portPermissions(const QString &devicePath);
+
 // The path a port name opens: on Linux "ttyUSB0" is /dev/ttyUSB0 and a name starting with "/"
 // is used as it is. An empty name gives an empty path, which no open accepts.
 QString nativeDevicePath(const QString &portName);

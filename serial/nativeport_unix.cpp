@@ -261,6 +261,14 @@ PortErrorKind classifyPortError(int systemErrorCode)
     return PortErrorKind::Other;
 }
 
+int portPermissions(const QString &devicePath)
+{
+    struct stat info = {};
+    if (devicePath.isEmpty() || ::stat(QFile::encodeName(devicePath).constData(), &info) == -1)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
 QString portOwnerGroup(const QString &devicePath)
 {
     if (devicePath.isEmpty())

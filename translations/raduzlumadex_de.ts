@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+49"/>
+        <location filename="../cli/main.cpp" line="+51"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
         <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, oder ein Gerätepfad.</translation>
     </message>
@@ -39,6 +39,16 @@
         <translation>SEKUNDEN</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>list or download</source>
+        <translation>list oder download</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Do not keep a copy of the download in the store of kept downloads.</source>
+        <translation>Keine Kopie des Downloads in der Ablage aufbewahrter Downloads anlegen.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
@@ -48,8 +58,13 @@ Commands:
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
 
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+--wait, 4 output not written, 5 connection lost, 130 interrupted (Ctrl-C,
+SIGTERM or SIGHUP).</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
@@ -58,22 +73,22 @@ Befehle:
   download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
              die mit der ersten Pause nach Daten endet, unverändert.
 
+Jeder Download wird außerdem unverändert in der Ablage aufbewahrter Downloads
+gespeichert:
+  %1
+Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
+
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben,
-5 Verbindung unterbrochen, 130 abgebrochen.</translation>
+5 Verbindung unterbrochen, 130 abgebrochen (Strg-C, SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>list or download</source>
-        <translation>list oder download</translation>
+        <location line="+14"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep]</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep]</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
-        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN]</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>No command given.</source>
         <translation>Kein Befehl angegeben.</translation>
     </message>
@@ -98,7 +113,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -207,7 +222,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <location filename="../cli/downloadcommand.cpp" line="+35"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -237,7 +252,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>%1 Bytes in %2 s empfangen</translation>
     </message>
@@ -248,6 +263,11 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+2"/>
+        <source>%1; %2 was left as it was, since the download is incomplete.</source>
+        <translation>%1; %2 blieb unverändert, da der Download unvollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; die Standardausgabe hat nicht alles aufgenommen.</translation>
     </message>
@@ -262,17 +282,29 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
+        <source>The data received is kept in %1</source>
+        <translation>Die empfangenen Daten sind aufbewahrt in %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+32"/>
         <source>Could not write to standard output: %1</source>
         <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
+        <location line="+34"/>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-22"/>
+        <source>Could not keep a copy of the download in %1: %2</source>
+        <translation>Keine Kopie des Downloads in %1 möglich: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>written to standard output</source>
         <translation>auf die Standardausgabe geschrieben</translation>
     </message>
@@ -438,7 +470,12 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Kept Downloads</source>
+        <translation>Aufbewahrte Downloads</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Tools</source>
         <translation>Extras</translation>
     </message>
@@ -449,12 +486,12 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+10"/>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-40"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -462,6 +499,16 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+3"/>
         <source>Quits the application</source>
         <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show all downloads</source>
+        <translation>Alle Downloads anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens the folder in which every download is kept</source>
+        <translation>Öffnet den Ordner, in dem jeder Download aufbewahrt wird</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -509,7 +556,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+61"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -537,12 +584,12 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+70"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
@@ -577,7 +624,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -592,7 +639,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Dezimalpunkte werden durch Kommas ersetzt und die Kommas zwischen den Feldern durch Semikolons.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-19"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
@@ -606,6 +653,11 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+6"/>
         <source>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</source>
         <translation>Kein Anschluss ausgewählt. Schließen Sie den Adapter des Prüfgeräts an und aktualisieren Sie die Liste der Anschlüsse.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</source>
+        <translation>Sie dürfen den Anschluss %1 nicht verwenden: Seine Zugriffsrechte (%2) geben keiner Gruppe Lese- und Schreibzugriff, daher hilft der Beitritt zu einer Gruppe nicht. Ein Administrator muss den Zugriff freigeben, zum Beispiel mit einer udev-Regel.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -627,6 +679,26 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <source>The system could not open the port %1 (error %2).</source>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
+    <message>
+        <location filename="../gui/mainwindow_kept.cpp" line="+30"/>
+        <source>The download is kept in %1</source>
+        <translation>Der Download ist aufbewahrt in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download could not be kept in %1: %2</source>
+        <translation>Der Download konnte nicht in %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No downloads kept yet</source>
+        <translation>Noch keine Downloads aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The kept download %1 could not be read.</source>
+        <translation>Der aufbewahrte Download %1 konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressMeter</name>
@@ -644,7 +716,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+32"/>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+35"/>
         <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
         <translation>Zusätzlich einen symbolischen Link &lt;path&gt; auf die Slave-Seite anlegen und aktuell halten.</translation>
     </message>
@@ -746,21 +818,31 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>--hangup-after benötigt eine Anzahl Bytes</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
+        <source>Cannot use %1: the reply must come from a regular file.</source>
+        <translation>%1 ist nicht verwendbar: Die Antwort muss aus einer regulären Datei stammen.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <location line="+13"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Cannot use %1: a reply of more than %2 MiB is more than a tester holds.</source>
+        <translation>%1 ist nicht verwendbar: Eine Antwort von mehr als %2 MiB ist mehr, als ein Prüfgerät speichert.</translation>
     </message>
 </context>
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
         <source>The line is not open</source>
         <translation>Die Leitung ist nicht geöffnet</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>nicht im Fernsteuermodus: &quot;SYST:REM&quot; kam nicht zuerst</translation>
     </message>

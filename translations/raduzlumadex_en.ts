@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+49"/>
+        <location filename="../cli/main.cpp" line="+51"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
         <translation>The port to download from: a name as &apos;list&apos; shows it, or a device path.</translation>
     </message>
@@ -39,6 +39,16 @@
         <translation>SECONDS</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>list or download</source>
+        <translation>list or download</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Do not keep a copy of the download in the store of kept downloads.</source>
+        <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
@@ -48,8 +58,13 @@ Commands:
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
 
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+--wait, 4 output not written, 5 connection lost, 130 interrupted (Ctrl-C,
+SIGTERM or SIGHUP).</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -58,21 +73,21 @@ Commands:
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
 
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</translation>
+--wait, 4 output not written, 5 connection lost, 130 interrupted (Ctrl-C,
+SIGTERM or SIGHUP).</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>list or download</source>
-        <translation>list or download</translation>
+        <location line="+14"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep]</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep]</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
-        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>No command given.</source>
         <translation>No command given.</translation>
     </message>
@@ -97,7 +112,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -206,7 +221,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <location filename="../cli/downloadcommand.cpp" line="+35"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -236,7 +251,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>Received %1 bytes in %2 s</translation>
     </message>
@@ -247,6 +262,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
+        <source>%1; %2 was left as it was, since the download is incomplete.</source>
+        <translation>%1; %2 was left as it was, since the download is incomplete.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; standard output did not take all of it.</translation>
     </message>
@@ -261,17 +281,29 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
+        <source>The data received is kept in %1</source>
+        <translation>The data received is kept in %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+32"/>
         <source>Could not write to standard output: %1</source>
         <translation>Could not write to standard output: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
+        <location line="+34"/>
         <source>Could not write %1: %2</source>
         <translation>Could not write %1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-22"/>
+        <source>Could not keep a copy of the download in %1: %2</source>
+        <translation>Could not keep a copy of the download in %1: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>written to standard output</source>
         <translation>written to standard output</translation>
     </message>
@@ -437,7 +469,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>File</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Kept Downloads</source>
+        <translation>Kept Downloads</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Tools</source>
         <translation>Tools</translation>
     </message>
@@ -448,12 +485,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+10"/>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-40"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -461,6 +498,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+3"/>
         <source>Quits the application</source>
         <translation>Quits the application</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show all downloads</source>
+        <translation>Show all downloads</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens the folder in which every download is kept</source>
+        <translation>Opens the folder in which every download is kept</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -508,7 +555,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+61"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -536,12 +583,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+70"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -576,7 +623,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -591,7 +638,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-19"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
@@ -605,6 +652,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+6"/>
         <source>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</source>
         <translation>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</source>
+        <translation>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -626,6 +678,26 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <source>The system could not open the port %1 (error %2).</source>
         <translation>The system could not open the port %1 (error %2).</translation>
     </message>
+    <message>
+        <location filename="../gui/mainwindow_kept.cpp" line="+30"/>
+        <source>The download is kept in %1</source>
+        <translation>The download is kept in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download could not be kept in %1: %2</source>
+        <translation>The download could not be kept in %1: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No downloads kept yet</source>
+        <translation>No downloads kept yet</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The kept download %1 could not be read.</source>
+        <translation>The kept download %1 could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressMeter</name>
@@ -643,7 +715,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+32"/>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+35"/>
         <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
         <translation>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</translation>
     </message>
@@ -745,21 +817,31 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>--hangup-after needs a number of bytes</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
+        <source>Cannot use %1: the reply must come from a regular file.</source>
+        <translation>Cannot use %1: the reply must come from a regular file.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <location line="+13"/>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Cannot use %1: a reply of more than %2 MiB is more than a tester holds.</source>
+        <translation>Cannot use %1: a reply of more than %2 MiB is more than a tester holds.</translation>
     </message>
 </context>
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
         <source>The line is not open</source>
         <translation>The line is not open</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>not in remote mode: &quot;SYST:REM&quot; did not come first</translation>
     </message>

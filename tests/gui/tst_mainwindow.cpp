@@ -229,7 +229,11 @@ void MainWindowTest::menus()
     };
     QCOMPARE(names(child<QMenuBar>(window, "menuBar")->actions()),
              QStringList({"menuFile", "menuTools", "menuHelp"}));
-    QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()), QStringList({"actionExit"}));
+    // The separator has no name.
+    QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()),
+             QStringList({"menuKeptDownloads", "", "actionExit"}));
+    QCOMPARE(names(child<QMenu>(window, "menuKeptDownloads")->actions()),
+             QStringList({"actionShowAllDownloads"}));
     QCOMPARE(names(child<QMenu>(window, "menuTools")->actions()),
              QStringList({"actionRefreshPorts", "actionChangeLanguage", "menuCountrySettings"}));
     QCOMPARE(names(child<QMenu>(window, "menuCountrySettings")->actions()),
