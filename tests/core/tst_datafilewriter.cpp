@@ -11,8 +11,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -224,9 +227,27 @@ void DataFileWriterTest::targets_data()
                return QString::fromLocal8Bit(fifo);
            })
         << E::Keep << R::Written << Download << QString() << int(S_IFIFO) << 0600;
+    // A terminal of the test's own: a fault that replaced it could not touch the machine's
+    // devices, since no file can be created among the pseudo-terminals.
     QTest::newRow("character device written through")
-        << MakeTarget([](const QString &, int *) { return QStringLiteral("/dev/null"); })
-        << E::Replace << R::Written << QByteArray() << QString() << int(S_IFCHR) << -1;
+        << MakeTarget([](const QString &, int *reader) {
+               int slave = -1;
+               char name[256] = {};
+               if (::openpty(reader, &slave, name, nullptr, nullptr) == -1)
+                   return QString();
+               ::fcntl(*reader, F_SETFL, O_NONBLOCK);
+               termios raw = {};
+               ::tcgetattr(slave, &raw);
+               ::cfmakeraw(&raw);
+               ::tcsetattr(slave, TCSANOW, &raw);
+               // Keeps the line up after the writer closes its end.
+               static int keepOpen = -1;
+               if (keepOpen != -1)
+                   ::close(keepOpen);
+               keepOpen = slave;
+               return QString::fromLocal8Bit(name);
+           })
+        << E::Replace << R::Written << Download << QString() << int(S_IFCHR) << -1;
 }
 
 void DataFileWriterTest::targets()
@@ -250,9 +271,11 @@ void DataFileWriterTest::targets()
     QCOMPARE(errorString, error);
 
     if (reader != -1) {
+        // A terminal hands the bytes on a moment later.
+        pollfd ready = {reader, POLLIN, 0};
+        ::poll(&ready, 1, 5000);
         QByteArray arrived(4096, '\0');
         const ssize_t count = ::read(reader, arrived.data(), arrived.size());
-        ::close(reader);
         arrived.truncate(qMax<ssize_t>(count, 0));
         QCOMPARE(arrived, contents);
     } else if (!contents.isEmpty()) {
@@ -266,6 +289,8 @@ void DataFileWriterTest::targets()
         QCOMPARE(int(status.st_mode & 07777), permissions);
     if (fileType == int(S_IFLNK))
         QCOMPARE(int(modeOf(path) & 07777), 0600);
+    if (reader != -1)
+        ::close(reader);
     // Nothing is left behind but the target (and what the row made).
     const QStringList hidden = QDir(folder.path()).entryList(QDir::Hidden | QDir::Files);
     for (const QString &name : hidden)

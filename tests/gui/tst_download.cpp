@@ -290,23 +290,39 @@ void DownloadTest::lineLostBeforeReply()
 
 void DownloadTest::closeDuringDownloadKeepsBytes()
 {
-    WindowHarness harness;
-    harness.clickDownload();
-    QVERIFY(harness.waitForCommands());
-    const QByteArray partial = "String,Voc\r\nA1,41.7\r\n";
-    QVERIFY(harness.tester.send(partial));
-    QTRY_COMPARE_WITH_TIMEOUT(harness.window->downloadedData(), partial, 10000);
-    const QStringList before = DownloadStore().recent(100);
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        WindowHarness harness;
+        // Only when a stall let the line fall silent before the close: then the download was
+        // complete and its save dialog opened.
+        harness.answerer.expect(ModalAnswerer::cancelFileDialog());
+        harness.clickDownload();
+        QVERIFY(harness.waitForCommands());
+        const QStringList before = DownloadStore().recent(100);
 
-    // Closed while the tester may still send: the download ends as on Cancel, nothing asks.
-    QVERIFY(harness.window->close());
-    QVERIFY(!harness.window->isDownloading());
-    QCOMPARE(harness.answerer.seen().size(), 0);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-    const QStringList after = DownloadStore().recent(100);
-    QCOMPARE(after.size(), before.size() + 1);
-    QCOMPARE(after.first(), harness.window->keptDownloadPath());
-    QCOMPARE(contents(after.first()), partial);
+        // Closed as soon as the first bytes have come, while the tester may still send.
+        MainWindow *window = harness.window.get();
+        connect(harness.device(), &QIODevice::readyRead, window,
+                [window] { QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection); });
+        const QByteArray partial = "String,Voc\r\nA1,41.7\r\n";
+        QVERIFY(harness.tester.send(partial));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isDownloading(), 10000);
+        if (!harness.answerer.seen().isEmpty()) {
+            qInfo("attempt %d: a stall ended the download before the close; again", attempt);
+            continue;
+        }
+
+        // It ended as on Cancel and asked nothing; what arrived is kept.
+        QVERIFY(!window->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        const QByteArray data = window->downloadedData();
+        QVERIFY(!data.isEmpty() && partial.startsWith(data));
+        const QStringList after = DownloadStore().recent(100);
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.first(), window->keptDownloadPath());
+        QCOMPARE(contents(after.first()), data);
+        return;
+    }
+    QFAIL("every attempt was disturbed by a stall");
 }
 
 void DownloadTest::storeIsTheWindowsApplicationData()
