@@ -25,11 +25,6 @@ bool DownloadCommand::isStandardOutput(const QString &output)
 
 bool DownloadCommand::start()
 {
-    // Refused before the tester hears a command: a transfer of minutes would be for nothing.
-    if (!checkOutput()) {
-        status = ExitStatus::WriteFailed;
-        return false;
-    }
     if (download->start()) {
         if (showsProgress)
             Console::writeStandardError(tr("Now initiate the download on the tester") +
@@ -126,18 +121,18 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     emit done(status);
 }
 
-bool DownloadCommand::checkOutput()
+bool DownloadCommand::checkOutput(const QString &output)
 {
     QString error;
-    if (isStandardOutput(options.output)) {
+    if (isStandardOutput(output)) {
         if (Console::canWriteStandardOutput(&error))
             return true;
         report(tr("Could not write to standard output: %1").arg(error));
         return false;
     }
-    if (DataFileWriter::canWrite(options.output, &error))
+    if (DataFileWriter::canWrite(output, &error))
         return true;
-    report(tr("Could not write %1: %2").arg(options.output, error));
+    report(tr("Could not write %1: %2").arg(output, error));
     return false;
 }
 

@@ -25,9 +25,8 @@ public:
 
     explicit DownloadCommand(const Options &options, QObject *parent = nullptr);
 
-    // Checks that the output can be written, opens the port and starts the download. False
-    // when it could not start; exitStatus() then holds the result and the reason has been
-    // written to standard error.
+    // Opens the port and starts the download. False when it could not start; exitStatus()
+    // then holds the result and the reason has been written to standard error.
     bool start();
     // Ends the download early; what has arrived is still written.
     void interrupt();
@@ -35,6 +34,10 @@ public:
     int exitStatus() const { return status; }
 
     static bool isStandardOutput(const QString &output);
+    // Whether output can already be told to be unwritable (a folder, a missing folder, a
+    // closed standard output...): false with the reason on standard error. Asked before the
+    // port is chosen or opened, since a transfer of minutes would be for nothing.
+    static bool checkOutput(const QString &output);
 
 signals:
     // The download is over and its data, if any, written.
@@ -43,14 +46,13 @@ signals:
 private:
     void showProgress(qint64 totalBytes);
     void downloadFinished(CliDownload::Outcome outcome);
-    bool checkOutput();
     // Puts the raw reply into the store of kept downloads; the kept file's path, or empty.
     QString keepData();
     // Writes the reply to the chosen output, a complete one over an existing file, an
     // incomplete one only where nothing would be replaced. Failed comes with a message.
     DataFileWriter::Result writeData(bool complete);
     void endSerialMessage();
-    void report(const QString &message);
+    static void report(const QString &message);
     QString destination() const;
 
     Options options;

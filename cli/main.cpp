@@ -1,13 +1,16 @@
 // raduz-lumadex-cli: the tester download without a window, for scripts and headless machines.
+#include "autoport.h"
 #include "console.h"
 #include "downloadcommand.h"
 #include "downloadstore.h"
 #include "exitstatus.h"
 #include "interruptwatcher.h"
 #include "portlisting.h"
+#include "portnaming.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
 
 #include <cmath>
@@ -29,7 +32,8 @@ private:
     int usageError(const QString &message) const;
     bool readWait(DownloadCommand::Options &options) const;
     int list() const;
-    int download(const DownloadCommand::Options &options) const;
+    int download(DownloadCommand::Options options) const;
+    int chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const;
 
     QCommandLineParser parser;
     QCommandLineOption portOption;
@@ -48,7 +52,10 @@ void printError(const QString &message)
 
 CommandLine::CommandLine()
     : portOption({QStringLiteral("p"), QStringLiteral("port")},
-                 tr("The port to download from: a name as 'list' shows it, or a device path."),
+                 tr("The port to download from: a name as 'list' shows it, a device path "
+                    "(such as a stable path below /dev/serial/by-id), or auto for the only "
+                    "USB or Bluetooth serial adapter present, waiting for one to be plugged "
+                    "in when there is none."),
                  tr("PORT")),
       outputOption({QStringLiteral("o"), QStringLiteral("output")},
                    tr("Write the data to FILE, replacing it only once the download is "
@@ -66,8 +73,9 @@ CommandLine::CommandLine()
     parser.setApplicationDescription(
         tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
            "Commands:\n"
-           "  list       One line per serial port: name, device path, friendly name and,\n"
-           "             for USB adapters, VID:PID; separated by tabs.\n"
+           "  list       One line per serial port: name, device path, friendly name,\n"
+           "             VID:PID and stable path, separated by tabs; an unknown field is\n"
+           "             empty, control characters in a field are escaped (\\t, \\n, \\xHH).\n"
            "  download   Sends the tester its two commands and writes the reply, which\n"
            "             ends at the first silence after data, unchanged.\n\n"
            "Every download is also kept, unchanged, in the store of kept downloads:\n"
@@ -170,7 +178,7 @@ int CommandLine::list() const
     return ExitStatus::Saved;
 }
 
-int CommandLine::download(const DownloadCommand::Options &options) const
+int CommandLine::download(DownloadCommand::Options options) const
 {
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
@@ -179,6 +187,16 @@ int CommandLine::download(const DownloadCommand::Options &options) const
         printError(tr("Ctrl-C will end the program without writing anything: %1")
                        .arg(watcher.errorString()));
 
+    // Refused before the tester hears a command, or an adapter is waited for.
+    if (!DownloadCommand::checkOutput(options.output))
+        return ExitStatus::WriteFailed;
+
+    if (options.port == QLatin1String("auto")) {
+        const int status = chooseAdapter(options, watcher);
+        if (status >= 0)
+            return status;
+    }
+
     DownloadCommand downloadCommand(options);
     QObject::connect(&watcher, &InterruptWatcher::interrupted, &downloadCommand,
                      &DownloadCommand::interrupt);
@@ -186,6 +204,63 @@ int CommandLine::download(const DownloadCommand::Options &options) const
     if (!downloadCommand.start())
         return downloadCommand.exitStatus();
     return QCoreApplication::exec();
+}
+
+// Puts the only adapter's device path into options.port, waiting for one when there is none.
+// Returns the exit status when the program ends here, else -1.
+int CommandLine::chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const
+{
+    const int limitMs = options.firstByteLimitMs;
+    AutoPort autoPort;
+    AutoPort::Outcome outcome = autoPort.start(limitMs);
+    if (outcome == AutoPort::Outcome::Waiting) {
+        Console::writeStandardError(
+            tr("Waiting for a USB or Bluetooth serial adapter to be plugged in...") +
+            QLatin1Char('\n'));
+        QEventLoop loop;
+        bool interrupted = false;
+        QObject::connect(&autoPort, &AutoPort::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&watcher, &InterruptWatcher::interrupted, &loop, [&] {
+            interrupted = true;
+            loop.quit();
+        });
+        loop.exec();
+        if (interrupted) {
+            printError(tr("Interrupted while waiting for an adapter."));
+            return ExitStatus::Interrupted;
+        }
+        outcome = autoPort.outcome();
+    }
+
+    switch (outcome) {
+    case AutoPort::Outcome::Found:
+        break;
+    case AutoPort::Outcome::Several: {
+        printError(tr("Several serial adapters are present; choose one with --port:"));
+        QString text;
+        for (const QString &line : PortListing::lines(autoPort.adapters()))
+            text += line + QLatin1Char('\n');
+        Console::writeStandardError(text);
+        return ExitStatus::OpenFailed;
+    }
+    case AutoPort::Outcome::NoneInTime:
+        printError(tr("No USB or Bluetooth serial adapter was plugged in within %1 s.")
+                       .arg(limitMs / 1000.0));
+        return ExitStatus::OpenFailed;
+    case AutoPort::Outcome::Idle:
+    case AutoPort::Outcome::Waiting:
+        return ExitStatus::OpenFailed;
+    }
+
+    const PortInfo port = autoPort.port();
+    Console::writeStandardError(tr("Using %1").arg(PortNaming::displayName(port)) +
+                                QLatin1Char('\n'));
+    options.port = port.devicePath;
+    // --wait bounds the whole time until the first byte, the wait for the adapter included.
+    if (limitMs >= 0)
+        options.firstByteLimitMs =
+            int(qMax<qint64>(1, limitMs - autoPort.elapsedMilliseconds()));
+    return -1;
 }
 
 } // namespace

@@ -29,6 +29,9 @@ void MainWindow::download()
 
     const QString portName =
         ui.comPorts->itemData(ui.comPorts->currentIndex(), Qt::UserRole).toString();
+    // Kept now rather than only when the window closes, so a crash or a power cut in the
+    // field does not lose which adapter was used.
+    storeCurrentPort();
     serialDevice = new Cv::WinSerialDeviceAsync(this, portName);
     serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
@@ -80,7 +83,10 @@ void MainWindow::cancelDownload()
     delete serialDevice;
     serialDevice = nullptr;
 
-    // Before any save dialog: whatever happens next, the bytes are on disk.
+    if (portsChangedMeanwhile)
+        portsChanged();
+    // Before any save dialog: whatever happens next, the bytes are on disk. Its status
+    // message comes last, as the one that matters most.
     if (opened && dataReceived)
         keepDownload(port);
 }
