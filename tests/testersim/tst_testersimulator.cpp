@@ -419,7 +419,9 @@ void TesterSimulatorTest::hangUpDropsTheLineAndOffersANewOne()
         QVERIFY2(again.open(secondPath), qPrintable(again.errorString()));
         QVERIFY(again.send(Commands));
         again.readUntilCount(100, 10000);
-        QCOMPARE(again.received(), sample.left(100));
+        // A read may take more than the 100 bytes waited for.
+        QVERIFY(again.received().size() >= 100);
+        QVERIFY(sample.startsWith(again.received()));
         if (!whole)
             qInfo("attempt %d: %lld of 300 bytes before the hang-up; trying again", attempt + 1,
                   qint64(reader.received().size()));
