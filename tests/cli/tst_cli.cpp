@@ -785,6 +785,13 @@ void CliTest::outputNotWritten_data()
     QTest::newRow("standard output is full")
         << QString() << direct << "/dev/full" << false
         << "Could not write to standard output: " + reason(ENOSPC);
+    // Run in a mount namespace of its own, as root only; %1 is the test's folder.
+    if (::geteuid() == 0)
+        QTest::newRow("read-only file system")
+            << "ro/new.csv"
+            << R"(mkdir '%1/ro' && mount -t tmpfs -o ro tmpfs '%1/ro' || exit 99
+"$0" "$@")"
+            << QString() << true << "new.csv: " + reason(EROFS);
 }
 
 void CliTest::outputNotWritten()
@@ -803,13 +810,18 @@ void CliTest::outputNotWritten()
     QStringList arguments{"download", "--port", tester.slavePath()};
     if (!output.isEmpty())
         arguments << "--output" << work->filePath(output);
-    std::unique_ptr<CliRun> run = script.isEmpty()
-                                      ? std::make_unique<CliRun>(arguments, standardOutputFile)
-                                      : CliRun::throughShell(script, arguments);
+    const bool ownNamespace = script.contains("%1");
+    std::unique_ptr<CliRun> run =
+        script.isEmpty() ? std::make_unique<CliRun>(arguments, standardOutputFile)
+        : ownNamespace   ? CliRun::throughShell(script.arg(work->path()), arguments,
+                                                {"unshare", "--mount", "--propagation", "private"})
+                         : CliRun::throughShell(script, arguments);
 
     if (beforePort) {
         // Refused before the tester hears a command: nothing to wait for.
         QVERIFY(run->finish());
+        if (ownNamespace && run->exitCode() == 99)
+            QSKIP("This machine does not allow a tmpfs in a private mount namespace.");
         QCOMPARE(tester.readAvailable(), QByteArray());
     } else {
         QVERIFY(tester.waitForReceived(Commands, 20000));
