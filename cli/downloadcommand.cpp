@@ -5,6 +5,8 @@
 #include "exitstatus.h"
 #include "germanconversion.h"
 #include "openfailure.h"
+#include "resulttable.h"
+#include "tablesummary.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -117,6 +119,11 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     // Wherever the output did not get the whole download, the user learns where it is.
     if (!kept.isEmpty() && (!complete || written != DataFileWriter::Result::Written))
         report(tr("The data received is kept in %1").arg(kept));
+
+    // How the records came out, read from the reply as it came (not as converted).
+    const ResultTable table = ResultTable::parse(data);
+    if (table.hasTable())
+        Console::writeStandardError(TableSummary::text(table) + QLatin1Char('\n'));
 
     emit done(status);
 }

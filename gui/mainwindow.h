@@ -36,6 +36,11 @@ public:
     // Where the current data is kept in the store of kept downloads; empty when it is not.
     QString keptDownloadPath() const { return keptPath; }
 
+    // Shows a file in the Text and Table views as if it had just been downloaded, so that
+    // Save writes it again. Asks first when the file is very large; says why when it cannot
+    // be read. False when nothing was opened (also while a download runs).
+    bool openDataFile(const QString &path);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -50,6 +55,7 @@ private slots:
     void readyRead();
     void readTimeOut();
     void openFile();
+    void openResultsFile();
     void saveFile();
     void showAbout();
     void showHelp();
@@ -65,6 +71,7 @@ private:
         IdentityRole,                  // the adapter's stable identity, if it has one
     };
 
+    void setUpKeyboard();
     void connectSignals();
     void showPorts(const QList<PortInfo> &ports, const QStringList &appeared);
     void addPortEntry(const PortInfo &info);
@@ -78,10 +85,12 @@ private:
     void showPendingText();
     void extendPane(int maxBytes);
     bool askConvertToGerman();
+    bool askReplace(const QString &path);
     void showWarning(const QString &text, const QString &informativeText);
     void keepDownload(const QString &port);
     void showKeptMessage();
     void showKeptDownload(const QString &path);
+    void showTable();
 
     Ui::MainWindow ui;
     bool restartRequested = false;

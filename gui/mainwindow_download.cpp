@@ -21,6 +21,7 @@ void MainWindow::download()
 
     ui.actionRefreshPorts->setEnabled(false);
     ui.actionChangeLanguage->setEnabled(false);
+    ui.actionOpenFile->setEnabled(false);
     ui.comPorts->setEnabled(false);
 
     statusBar()->showMessage(tr("Now initiate the download on the tester"));
@@ -42,6 +43,7 @@ void MainWindow::download()
         dataReceived = false;
         receivedData.clear();
         keptPath.clear();
+        ui.resultTable->showMessage(tr("The table is built when the download has ended."));
         ui.menuKeptDownloads->setEnabled(false);
         connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
         connect(serialDevice, &Cv::WinSerialDeviceAsync::readTimeOut, this,
@@ -72,6 +74,7 @@ void MainWindow::cancelDownload()
 
     ui.actionRefreshPorts->setEnabled(true);
     ui.actionChangeLanguage->setEnabled(true);
+    ui.actionOpenFile->setEnabled(true);
     ui.comPorts->setEnabled(true);
 
     statusBar()->clearMessage();
@@ -89,6 +92,9 @@ void MainWindow::cancelDownload()
     // message comes last, as the one that matters most.
     if (opened && dataReceived)
         keepDownload(port);
+
+    // Also a cancelled or lost download: the table shows what arrived.
+    showTable();
 }
 
 void MainWindow::readyRead()
@@ -206,4 +212,12 @@ void MainWindow::flushPane()
 void MainWindow::showPendingText()
 {
     extendPane(PaneSliceBytes);
+}
+
+void MainWindow::showTable()
+{
+    if (receivedData.isEmpty())
+        ui.resultTable->showMessage(tr("No data has been received."));
+    else
+        ui.resultTable->showData(receivedData);
 }

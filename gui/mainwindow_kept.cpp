@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStatusBar>
@@ -67,21 +66,8 @@ void MainWindow::showAllDownloads()
 
 void MainWindow::showKeptDownload(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showWarning(tr("The kept download %1 could not be read.").arg(path), file.errorString());
+    if (!openDataFile(path))
         return;
-    }
-    const QByteArray data = file.readAll();
-
-    ui.outputTextEdit->clear();
-    pendingPaneText.clear();
-    receivedData = data;
-    dataReceived = !data.isEmpty();
-    appendToPane(data);
-    flushPane();
     keptPath = path;
-    ui.openBtn->setVisible(!receivedData.isEmpty());
-    ui.saveBtn->setVisible(dataReceived);
     showKeptMessage();
 }

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+59"/>
+        <location filename="../cli/main.cpp" line="+62"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -34,12 +34,7 @@
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>list or download</source>
-        <translation>list oder download</translation>
-    </message>
-    <message>
-        <location line="-17"/>
+        <location line="+2"/>
         <source>Do not keep a copy of the download in the store of kept downloads.</source>
         <translation>Keine Kopie des Downloads in der Ablage aufbewahrter Downloads anlegen.</translation>
     </message>
@@ -58,14 +53,16 @@ Commands:
              empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Every download is also kept, unchanged, in the store of kept downloads:
   %1
 An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted (Ctrl-C,
-SIGTERM or SIGHUP).</source>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
@@ -75,6 +72,8 @@ Befehle:
              umschrieben (\t, \n, \xHH).
   download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
              die mit der ersten Pause nach Daten endet, unverändert.
+  summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
+             dann jeden nicht bestandenen Datensatz als seine Zeile in der Datei.
 
 Jeder Download wird außerdem unverändert in der Ablage aufbewahrter Downloads
 gespeichert:
@@ -82,13 +81,19 @@ gespeichert:
 Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
 
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
-3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben,
-5 Verbindung unterbrochen, 130 abgebrochen (Strg-C, SIGTERM oder SIGHUP).</translation>
+3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
+DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen (Strg-C,
+SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep]</source>
-        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep]</translation>
+        <location line="+16"/>
+        <source>list, download or summary</source>
+        <translation>list, download oder summary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI...</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -96,12 +101,22 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>&apos;summary&apos; takes no option --%1.</source>
+        <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; braucht mindestens eine DATEI.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&apos;list&apos; takes no option --%1.</source>
         <translation>&apos;list&apos; kennt keine Option --%1.</translation>
     </message>
@@ -116,7 +131,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -250,7 +265,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+30"/>
+        <location filename="../cli/downloadcommand.cpp" line="+32"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -315,7 +330,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Die empfangenen Daten sind aufbewahrt in %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <location line="+32"/>
         <source>Could not write to standard output: %1</source>
         <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
@@ -468,60 +483,80 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Geräteverbindung</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Download</source>
-        <translation>Herunterladen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+91"/>
         <source>Downloaded Output</source>
         <translation>Heruntergeladene Daten</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <location line="-23"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Download</source>
+        <translation>Herunter&amp;laden</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Kept Downloads</source>
-        <translation>Aufbewahrte Downloads</translation>
+        <location line="+5"/>
+        <source>&amp;Kept Downloads</source>
+        <translation>&amp;Aufbewahrte Downloads</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Tools</source>
-        <translation>Extras</translation>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Country Settings</source>
-        <translation>Ländereinstellungen</translation>
+        <source>Country &amp;Settings</source>
+        <translation>&amp;Ländereinstellungen</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+60"/>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <location line="+71"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <location line="-59"/>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a saved file of results in the Text and Table views</source>
+        <translation>Öffnet eine gespeicherte Ergebnisdatei in den Ansichten Text und Tabelle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -529,52 +564,57 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Beendet das Programm</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Show all downloads</source>
-        <translation>Alle Downloads anzeigen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Opens the folder in which every download is kept</source>
         <translation>Öffnet den Ordner, in dem jeder Download aufbewahrt wird</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Refresh Ports</source>
-        <translation>Anschlüsse aktualisieren</translation>
+        <source>&amp;Refresh Ports</source>
+        <translation>&amp;Anschlüsse aktualisieren</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>&amp;Other Port…</source>
+        <translation>A&amp;nderer Anschluss…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Change Language...</source>
+        <translation>&amp;Sprache ändern...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Convert CSV Data</source>
+        <translation>CSV-Daten &amp;umwandeln</translation>
+    </message>
+    <message>
+        <location line="-40"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Other Port…</source>
-        <translation>Anderer Anschluss…</translation>
+        <location line="-11"/>
+        <source>Show &amp;all downloads</source>
+        <translation>&amp;Alle Downloads anzeigen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>Uses a port given by its device path</source>
         <translation>Verwendet einen Anschluss, der über seinen Gerätepfad angegeben wird</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Shows version information about Raduz Lumadex</source>
         <translation>Zeigt die Versionsinformationen zu Raduz Lumadex</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Change Language...</source>
-        <translation>Sprache ändern...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Change the language used in this application</source>
         <translation>Ändert die Sprache dieses Programms</translation>
     </message>
@@ -584,17 +624,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Convert CSV Data</source>
-        <translation>CSV-Daten umwandeln</translation>
+        <location filename="../gui/mainwindow.cpp" line="+76"/>
+        <source>The records appear here as a table after a download or when a file is opened.</source>
+        <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+85"/>
+        <location line="+22"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -604,7 +644,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Möchten Sie das Programm jetzt neu starten?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
+        <source>The help page could not be found.</source>
+        <translation>Die Hilfeseite wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It was looked for in: %1</source>
+        <translation>Gesucht wurde in: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Raduz Lumadex
 
  %1
@@ -622,12 +672,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+19"/>
+        <source>The table is built when the download has ended.</source>
+        <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
@@ -642,19 +697,63 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_save.cpp" line="+21"/>
+        <location line="+82"/>
+        <source>No data has been received.</source>
+        <translation>Es wurden keine Daten empfangen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_open.cpp" line="+21"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+24"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a file of results</source>
+        <translation>Ergebnisdatei öffnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>&quot;%1&quot; is %2 MiB large.</source>
+        <translation>&quot;%1&quot; ist %2 MiB groß.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opening it takes a while and several times as much memory. Open it anyway?</source>
+        <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Opened &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; geöffnet</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>results-%1.csv</source>
+        <comment>Proposed name of a first saved file; %1 is the date</comment>
+        <translation>Messergebnisse-%1.csv</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -662,12 +761,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+50"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>The reply did not end with a complete line; it may be incomplete.</source>
+        <translation>Die Antwort endete mitten in einer Zeile; sie ist vielleicht unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Möchten Sie die Daten in das deutsche Format umwandeln?</translation>
     </message>
@@ -677,7 +781,22 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Dezimalpunkte werden durch Kommas ersetzt und die Kommas zwischen den Feldern durch Semikolons.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="+10"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No application could open &quot;%1&quot;.</source>
+        <translation>Kein Programm konnte „%1“ öffnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
+        <translation>Öffnen Sie die Datei in der Dateiverwaltung, oder wählen Sie in den Einstellungen der Arbeitsumgebung ein Programm für diesen Dateityp.</translation>
+    </message>
+    <message>
+        <location line="-63"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
@@ -718,7 +837,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_kept.cpp" line="+30"/>
+        <location filename="../gui/mainwindow_kept.cpp" line="+29"/>
         <source>The download is kept in %1</source>
         <translation>Der Download ist aufbewahrt in %1</translation>
     </message>
@@ -731,11 +850,6 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+21"/>
         <source>No downloads kept yet</source>
         <translation>Noch keine Downloads aufbewahrt</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>The kept download %1 could not be read.</source>
-        <translation>Der aufbewahrte Download %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
@@ -809,6 +923,50 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 Bytes empfangen, %2 Bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableModel</name>
+    <message>
+        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <source>failed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Mark</source>
+        <translation>Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableView</name>
+    <message>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <source>Filter: rows containing this text</source>
+        <translation>Filter: Zeilen, die diesen Text enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only f&amp;ailed</source>
+        <translation>Nur &amp;nicht bestandene</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Die Tabelle wird aufgebaut…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+51"/>
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… und %n weitere Zeile</numerusform>
+            <numerusform>… und %n weitere Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -966,6 +1124,70 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Der Link %1 auf %2 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableSummary</name>
+    <message numerus="yes">
+        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <source>%n records</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2, %3, %4</source>
+        <comment>table summary: records, passed, failed, other</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n bestanden</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n failed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n nicht bestanden</numerusform>
+            <numerusform>%n nicht bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n sonstiger</numerusform>
+            <numerusform>%n sonstige</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The data has no table shape.</source>
+        <translation>Die Daten haben keine Tabellenform.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+59"/>
+        <location filename="../cli/main.cpp" line="+62"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -34,22 +34,22 @@
         <translation>SECONDS</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>list or download</source>
-        <translation>list or download</translation>
-    </message>
-    <message>
-        <location line="-17"/>
-        <source>Do not keep a copy of the download in the store of kept downloads.</source>
-        <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
         <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+35"/>
+        <source>list, download or summary</source>
+        <translation>list, download or summary</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Do not keep a copy of the download in the store of kept downloads.</source>
+        <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -58,14 +58,16 @@ Commands:
              empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Every download is also kept, unchanged, in the store of kept downloads:
   %1
 An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted (Ctrl-C,
-SIGTERM or SIGHUP).</source>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -74,19 +76,21 @@ Commands:
              empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Every download is also kept, unchanged, in the store of kept downloads:
   %1
 An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted (Ctrl-C,
-SIGTERM or SIGHUP).</translation>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep]</source>
-        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep]</translation>
+        <location line="+17"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -94,12 +98,22 @@ SIGTERM or SIGHUP).</translation>
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>&apos;summary&apos; takes no option --%1.</source>
+        <translation>&apos;summary&apos; takes no option --%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; needs at least one FILE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&apos;list&apos; takes no option --%1.</source>
         <translation>&apos;list&apos; takes no option --%1.</translation>
     </message>
@@ -114,7 +128,7 @@ SIGTERM or SIGHUP).</translation>
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -248,7 +262,7 @@ SIGTERM or SIGHUP).</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+30"/>
+        <location filename="../cli/downloadcommand.cpp" line="+32"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -313,7 +327,7 @@ SIGTERM or SIGHUP).</translation>
         <translation>The data received is kept in %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <location line="+32"/>
         <source>Could not write to standard output: %1</source>
         <translation>Could not write to standard output: %1</translation>
@@ -467,89 +481,84 @@ SIGTERM or SIGHUP).</translation>
     </message>
     <message>
         <location line="+68"/>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Download</source>
-        <translation>Download</translation>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Downloaded Output</source>
-        <translation>Downloaded Output</translation>
+        <location line="+38"/>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>Open</source>
-        <translation>Open</translation>
+        <location line="+26"/>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Save</source>
-        <translation>Save</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>File</source>
-        <translation>File</translation>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Kept Downloads</source>
-        <translation>Kept Downloads</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Tools</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Country Settings</source>
-        <translation>Country Settings</translation>
+        <source>Country &amp;Settings</source>
+        <translation>Country &amp;Settings</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+60"/>
-        <source>Help</source>
-        <translation>Help</translation>
+        <location line="+71"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Quits the application</source>
-        <translation>Quits the application</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Show all downloads</source>
-        <translation>Show all downloads</translation>
+        <location line="-59"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Opens a saved file of results in the Text and Table views</source>
+        <translation>Opens a saved file of results in the Text and Table views</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Opens the folder in which every download is kept</source>
         <translation>Opens the folder in which every download is kept</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Refresh Ports</source>
-        <translation>Refresh Ports</translation>
+        <source>&amp;Refresh Ports</source>
+        <translation>&amp;Refresh Ports</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Refreshes the list of COM ports</source>
-        <translation>Refreshes the list of COM ports</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Other Port…</source>
-        <translation>Other Port…</translation>
+        <location line="+8"/>
+        <source>&amp;Other Port…</source>
+        <translation>&amp;Other Port…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -558,21 +567,51 @@ SIGTERM or SIGHUP).</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>About</source>
-        <translation>About</translation>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>&amp;Change Language...</source>
+        <translation>&amp;Change Language...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Convert CSV Data</source>
+        <translation>&amp;Convert CSV Data</translation>
+    </message>
+    <message>
+        <location line="-253"/>
+        <source>Downloaded Output</source>
+        <translation>Downloaded Output</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>&amp;Kept Downloads</source>
+        <translation>&amp;Kept Downloads</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Quits the application</source>
+        <translation>Quits the application</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show &amp;all downloads</source>
+        <translation>Show &amp;all downloads</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Refreshes the list of COM ports</source>
+        <translation>Refreshes the list of COM ports</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Shows version information about Raduz Lumadex</source>
         <translation>Shows version information about Raduz Lumadex</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Change Language...</source>
-        <translation>Change Language...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Change the language used in this application</source>
         <translation>Change the language used in this application</translation>
     </message>
@@ -582,17 +621,17 @@ SIGTERM or SIGHUP).</translation>
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Convert CSV Data</source>
-        <translation>Convert CSV Data</translation>
+        <location filename="../gui/mainwindow.cpp" line="+76"/>
+        <source>The records appear here as a table after a download or when a file is opened.</source>
+        <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+85"/>
+        <location line="+22"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -602,7 +641,17 @@ SIGTERM or SIGHUP).</translation>
         <translation>Would you like to restart now?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
+        <source>The help page could not be found.</source>
+        <translation>The help page could not be found.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It was looked for in: %1</source>
+        <translation>It was looked for in: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Raduz Lumadex
 
  %1
@@ -620,12 +669,17 @@ SIGTERM or SIGHUP).</translation>
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+19"/>
+        <source>The table is built when the download has ended.</source>
+        <translation>The table is built when the download has ended.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -640,19 +694,63 @@ SIGTERM or SIGHUP).</translation>
         <translation>The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_save.cpp" line="+21"/>
+        <location line="+82"/>
+        <source>No data has been received.</source>
+        <translation>No data has been received.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_open.cpp" line="+21"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+24"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a file of results</source>
+        <translation>Open a file of results</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>Could not open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>&quot;%1&quot; is %2 MiB large.</source>
+        <translation>&quot;%1&quot; is %2 MiB large.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opening it takes a while and several times as much memory. Open it anyway?</source>
+        <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Opened &quot;%1&quot;</source>
+        <translation>Opened &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>results-%1.csv</source>
+        <comment>Proposed name of a first saved file; %1 is the date</comment>
+        <translation>results-%1.csv</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -660,12 +758,17 @@ SIGTERM or SIGHUP).</translation>
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+50"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>The reply did not end with a complete line; it may be incomplete.</source>
+        <translation>The reply did not end with a complete line; it may be incomplete.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Would you like to convert the data to German format?</translation>
     </message>
@@ -675,7 +778,22 @@ SIGTERM or SIGHUP).</translation>
         <translation>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="+10"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No application could open &quot;%1&quot;.</source>
+        <translation>No application could open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
+        <translation>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</translation>
+    </message>
+    <message>
+        <location line="-63"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
@@ -714,26 +832,6 @@ SIGTERM or SIGHUP).</translation>
         <location line="+6"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>The system could not open the port %1 (error %2).</translation>
-    </message>
-    <message>
-        <location filename="../gui/mainwindow_kept.cpp" line="+30"/>
-        <source>The download is kept in %1</source>
-        <translation>The download is kept in %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The download could not be kept in %1: %2</source>
-        <translation>The download could not be kept in %1: %2</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>No downloads kept yet</source>
-        <translation>No downloads kept yet</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>The kept download %1 could not be read.</source>
-        <translation>The kept download %1 could not be read.</translation>
     </message>
     <message>
         <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
@@ -787,6 +885,21 @@ SIGTERM or SIGHUP).</translation>
         <source>Check that the adapter is plugged in and the path is spelt right.</source>
         <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
     </message>
+    <message>
+        <location filename="../gui/mainwindow_kept.cpp" line="+29"/>
+        <source>The download is kept in %1</source>
+        <translation>The download is kept in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download could not be kept in %1: %2</source>
+        <translation>The download could not be kept in %1: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No downloads kept yet</source>
+        <translation>No downloads kept yet</translation>
+    </message>
 </context>
 <context>
     <name>PortEnumeration</name>
@@ -807,6 +920,50 @@ SIGTERM or SIGHUP).</translation>
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 bytes received, %2 bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableModel</name>
+    <message>
+        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableView</name>
+    <message>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <source>Filter: rows containing this text</source>
+        <translation>Filter: rows containing this text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only f&amp;ailed</source>
+        <translation>Only f&amp;ailed</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Building the table…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+51"/>
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… and %n more line</numerusform>
+            <numerusform>… and %n more lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -964,6 +1121,70 @@ SIGTERM or SIGHUP).</translation>
         <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Cannot create the link %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>Could not read %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Could not write to standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableSummary</name>
+    <message numerus="yes">
+        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <source>%n records</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2, %3, %4</source>
+        <comment>table summary: records, passed, failed, other</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n passed</numerusform>
+            <numerusform>%n passed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n failed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n other</numerusform>
+            <numerusform>%n other</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The data has no table shape.</source>
+        <translation>The data has no table shape.</translation>
     </message>
 </context>
 <context>

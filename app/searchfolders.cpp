@@ -1,0 +1,50 @@
+#include "searchfolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+static QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString programFolder()
+{
+    const QString &folder = programFolderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void setProgramFolder(const QString &folder)
+{
+    programFolderOverride() = folder;
+}
+
+// Two spellings of one folder (a link, "..", the working directory being the program's
+// folder) count once, so nothing is searched or named twice.
+static QString identity(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+QStringList searchFolders()
+{
+    const QStringList candidates = {
+        QDir::currentPath(),
+        programFolder(),
+    };
+
+    QStringList folders;
+    QStringList seen;
+    for (const QString &candidate : candidates) {
+        const QString folder = QDir::cleanPath(QDir(candidate).absolutePath());
+        const QString key = identity(folder);
+        if (seen.contains(key))
+            continue;
+        seen.append(key);
+        folders.append(folder);
+    }
+    return folders;
+}
