@@ -6,6 +6,15 @@
 // The program's standard streams, as far as the system has a say in them.
 namespace Console {
 
+// Puts /dev/null, unwritable, on standard input, output or error where the program was started
+// with one closed. Call first thing in main: the toolkit would otherwise be handed the free
+// number for a descriptor of its own, and the reply would go there.
+void reserveClosedStandardStreams();
+
+// Whether standard output takes data at all (open, and not for reading only). False, with the
+// system's reason, when it was closed when the program started.
+bool canWriteStandardOutput(QString *errorString);
+
 // Whether a person watches standard error, so that a progress line redrawn in place makes
 // sense there; a log file would only collect the redraws.
 bool isStandardErrorTerminal();

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Console {
@@ -28,6 +29,34 @@ static bool writeAll(int fd, const char *data, qint64 size, int *error)
         size -= written;
     }
     return true;
+}
+
+void reserveClosedStandardStreams()
+{
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() returns the lowest free number, which is fd itself: the lower ones are open.
+        // Opened for reading only, so that a write to it fails with EBADF, as on a closed one.
+        const int placeholder = ::open("/dev/null", O_RDONLY);
+        if (placeholder != -1 && placeholder != fd)
+            ::close(placeholder);
+    }
+}
+
+bool canWriteStandardOutput(QString *errorString)
+{
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    int error = 0;
+    if (flags == -1)
+        error = errno;
+    else if ((flags & O_ACCMODE) == O_RDONLY)
+        error = EBADF;
+    if (error == 0)
+        return true;
+    if (errorString)
+        *errorString = systemErrorString(error);
+    return false;
 }
 
 bool isStandardErrorTerminal()

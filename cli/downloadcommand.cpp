@@ -1,7 +1,7 @@
 #include "downloadcommand.h"
 
 #include "console.h"
-#include "datafilewriter.h"
+#include "downloadstore.h"
 #include "exitstatus.h"
 #include "germanconversion.h"
 #include "openfailure.h"
@@ -9,6 +9,7 @@
 #include "tablesummary.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 DownloadCommand::DownloadCommand(const Options &options, QObject *parent)
     : QObject(parent), options(options), download(new CliDownload(options.port, this)),
@@ -87,12 +88,16 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
         return;
     }
 
+    const bool complete = outcome == CliDownload::Outcome::Complete;
+    // Kept before the output is touched, so that whatever happens there the bytes are safe.
+    const QString kept = data.isEmpty() ? QString() : keepData();
+
     // Nothing arrived: an existing output file stays as it was.
-    bool written = false;
+    DataFileWriter::Result written = DataFileWriter::Result::Failed;
     if (!data.isEmpty()) {
-        written = writeData();
+        written = writeData(complete);
         // Lost data weighs more than how the download ended.
-        if (!written)
+        if (written == DataFileWriter::Result::Failed)
             status = ExitStatus::WriteFailed;
     }
 
@@ -101,13 +106,19 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     QString summary;
     if (data.isEmpty())
         summary = tr("No data received; nothing was written.");
-    else if (!written && isStandardOutput(options.output))
+    else if (written == DataFileWriter::Result::LeftExisting)
+        summary = tr("%1; %2 was left as it was, since the download is incomplete.")
+                      .arg(received, options.output);
+    else if (written == DataFileWriter::Result::Failed && isStandardOutput(options.output))
         summary = tr("%1; standard output did not take all of it.").arg(received);
-    else if (!written)
+    else if (written == DataFileWriter::Result::Failed)
         summary = tr("%1; nothing was written.").arg(received);
     else
         summary = tr("%1; %2.").arg(received, destination());
     Console::writeStandardError(summary + QLatin1Char('\n'));
+    // Wherever the output did not get the whole download, the user learns where it is.
+    if (!kept.isEmpty() && (!complete || written != DataFileWriter::Result::Written))
+        report(tr("The data received is kept in %1").arg(kept));
 
     // How the records came out, read from the reply as it came (not as converted).
     const ResultTable table = ResultTable::parse(data);
@@ -117,7 +128,35 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     emit done(status);
 }
 
-bool DownloadCommand::writeData()
+bool DownloadCommand::checkOutput(const QString &output)
+{
+    QString error;
+    if (isStandardOutput(output)) {
+        if (Console::canWriteStandardOutput(&error))
+            return true;
+        report(tr("Could not write to standard output: %1").arg(error));
+        return false;
+    }
+    if (DataFileWriter::canWrite(output, &error))
+        return true;
+    report(tr("Could not write %1: %2").arg(output, error));
+    return false;
+}
+
+QString DownloadCommand::keepData()
+{
+    if (!options.keep)
+        return QString();
+    QString error;
+    const QString kept =
+        DownloadStore().keep(download->data(), options.port, QDateTime::currentDateTime(), &error);
+    if (kept.isEmpty())
+        report(tr("Could not keep a copy of the download in %1: %2")
+                   .arg(DownloadStore::standardFolder(), error));
+    return kept;
+}
+
+DataFileWriter::Result DownloadCommand::writeData(bool complete)
 {
     // Converted whatever the output is called: the user asked for it.
     const QByteArray data =
@@ -126,14 +165,16 @@ bool DownloadCommand::writeData()
     QString error;
     if (isStandardOutput(options.output)) {
         if (Console::writeStandardOutput(data, &error))
-            return true;
+            return DataFileWriter::Result::Written;
         report(tr("Could not write to standard output: %1").arg(error));
-        return false;
+        return DataFileWriter::Result::Failed;
     }
-    if (DataFileWriter::write(options.output, data, &error))
-        return true;
-    report(tr("Could not write %1: %2").arg(options.output, error));
-    return false;
+    const DataFileWriter::Result result = DataFileWriter::write(
+        options.output, data,
+        complete ? DataFileWriter::Existing::Replace : DataFileWriter::Existing::Keep, &error);
+    if (result == DataFileWriter::Result::Failed)
+        report(tr("Could not write %1: %2").arg(options.output, error));
+    return result;
 }
 
 QString DownloadCommand::destination() const

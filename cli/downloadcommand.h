@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clidownload.h"
+#include "datafilewriter.h"
 #include "progressmeter.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ public:
         QString output; // a file; empty or "-" for standard output
         bool german = false;
         int firstByteLimitMs = -1; // negative: wait for the first byte for ever
+        bool keep = true;          // a copy of every download in the store of kept downloads
     };
 
     explicit DownloadCommand(const Options &options, QObject *parent = nullptr);
@@ -32,6 +34,10 @@ public:
     int exitStatus() const { return status; }
 
     static bool isStandardOutput(const QString &output);
+    // Whether output can already be told to be unwritable (a folder, a missing folder, a
+    // closed standard output...): false with the reason on standard error. Asked before the
+    // port is chosen or opened, since a transfer of minutes would be for nothing.
+    static bool checkOutput(const QString &output);
 
 signals:
     // The download is over and its data, if any, written.
@@ -40,10 +46,13 @@ signals:
 private:
     void showProgress(qint64 totalBytes);
     void downloadFinished(CliDownload::Outcome outcome);
-    // Writes the reply to the chosen output; false (with a message) when that failed.
-    bool writeData();
+    // Puts the raw reply into the store of kept downloads; the kept file's path, or empty.
+    QString keepData();
+    // Writes the reply to the chosen output, a complete one over an existing file, an
+    // incomplete one only where nothing would be replaced. Failed comes with a message.
+    DataFileWriter::Result writeData(bool complete);
     void endSerialMessage();
-    void report(const QString &message);
+    static void report(const QString &message);
     QString destination() const;
 
     Options options;

@@ -2,6 +2,7 @@
 #include "autoport.h"
 #include "console.h"
 #include "downloadcommand.h"
+#include "downloadstore.h"
 #include "exitstatus.h"
 #include "portlisting.h"
 #include "portnaming.h"
@@ -41,6 +42,7 @@ private:
     QCommandLineOption outputOption;
     QCommandLineOption germanOption;
     QCommandLineOption waitOption;
+    QCommandLineOption noKeepOption;
     QString command;
     QStringList files;
 };
@@ -67,7 +69,9 @@ CommandLine::CommandLine()
                       "stops become commas.")),
       waitOption({QStringLiteral("w"), QStringLiteral("wait")},
                  tr("Give up when no data has arrived after SECONDS (default: wait for ever)."),
-                 tr("SECONDS"))
+                 tr("SECONDS")),
+      noKeepOption(QStringLiteral("no-keep"),
+                   tr("Do not keep a copy of the download in the store of kept downloads."))
 {
     parser.setApplicationDescription(
         tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
@@ -79,13 +83,17 @@ CommandLine::CommandLine()
            "             ends at the first silence after data, unchanged.\n"
            "  summary    For each FILE the summary of its table of records, then each\n"
            "             failed record as its line stands in the file.\n\n"
+           "Every download is also kept, unchanged, in the store of kept downloads:\n"
+           "  %1\n"
+           "An incomplete download never replaces an existing FILE.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
            "--wait, 4 output not written or a FILE not read, 5 connection lost,\n"
-           "130 interrupted."));
+           "130 interrupted (Ctrl-C, SIGTERM or SIGHUP).")
+            .arg(DownloadStore::standardFolder()));
     parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
                                  tr("list | download --port PORT [--output FILE] [--german] "
-                                    "[--wait SECONDS] | summary FILE..."));
-    parser.addOptions({portOption, outputOption, germanOption, waitOption});
+                                    "[--wait SECONDS] [--no-keep] | summary FILE..."));
+    parser.addOptions({portOption, outputOption, germanOption, waitOption, noKeepOption});
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -94,7 +102,8 @@ int CommandLine::parse(const QStringList &arguments)
 {
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
+    // The program has no options of the toolkit's to add to the full help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(ExitStatus::Saved);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
@@ -121,7 +130,7 @@ int CommandLine::parse(const QStringList &arguments)
 
     if (command == QLatin1String("list")) {
         for (const QCommandLineOption &option :
-             {portOption, outputOption, germanOption, waitOption}) {
+             {portOption, outputOption, germanOption, waitOption, noKeepOption}) {
             if (parser.isSet(option))
                 return usageError(tr("'list' takes no option --%1.").arg(option.names().last()));
         }
@@ -167,6 +176,7 @@ int CommandLine::run()
     options.port = parser.value(portOption);
     options.output = parser.value(outputOption);
     options.german = parser.isSet(germanOption);
+    options.keep = !parser.isSet(noKeepOption);
     if (!readWait(options)) {
         return usageError(tr("--wait needs a number of seconds greater than 0 and below "
                              "2147483, not '%1'.")
@@ -193,11 +203,16 @@ int CommandLine::download(DownloadCommand::Options options) const
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
     // A second Ctrl-C ends the program at once, in case the clean end hangs on a blocked output.
-    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate,
+    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate
+                                  | StopSignalWatcher::HangUp,
                               StopSignalWatcher::Repeat::EndsProcess);
     if (!watcher.install())
         printError(tr("Ctrl-C will end the program without writing anything: %1")
                        .arg(watcher.errorString()));
+
+    // Refused before the tester hears a command, or an adapter is waited for.
+    if (!DownloadCommand::checkOutput(options.output))
+        return ExitStatus::WriteFailed;
 
     if (options.port == QLatin1String("auto")) {
         const int status = chooseAdapter(options, watcher);
@@ -275,6 +290,7 @@ int CommandLine::chooseAdapter(DownloadCommand::Options &options, StopSignalWatc
 
 int main(int argc, char *argv[])
 {
+    Console::reserveClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("raduz-lumadex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));

@@ -100,6 +100,8 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 MainWindow::~MainWindow()
 {
+    // A window destroyed without being closed still keeps what a download brought.
+    cancelDownload();
     QSettings settings;
     settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
     settings.setValue(SettingsKeys::MainWindowState, saveState(0));
@@ -139,6 +141,15 @@ void MainWindow::connectSignals()
     connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
     connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
     connect(ui.actionOpenFile, &QAction::triggered, this, &MainWindow::openResultsFile);
+    connect(ui.menuKeptDownloads, &QMenu::aboutToShow, this, &MainWindow::fillKeptDownloadsMenu);
+    connect(ui.actionShowAllDownloads, &QAction::triggered, this, &MainWindow::showAllDownloads);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing ends a running download as Cancel does: what arrived is kept, nothing is asked.
+    cancelDownload();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::changeLanguage()

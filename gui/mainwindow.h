@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class QCloseEvent;
 class PortWatcher;
 class QProgressBar;
 class QTimer;
@@ -32,11 +33,16 @@ public:
     // The bytes of the current or last download, exactly as they came from the line.
     const QByteArray &downloadedData() const { return receivedData; }
     bool isDownloading() const { return serialDevice != nullptr; }
+    // Where the current data is kept in the store of kept downloads; empty when it is not.
+    QString keptDownloadPath() const { return keptPath; }
 
     // Shows a file in the Text and Table views as if it had just been downloaded, so that
     // Save writes it again. Asks first when the file is very large; says why when it cannot
     // be read. False when nothing was opened (also while a download runs).
     bool openDataFile(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void changeLanguage();
@@ -54,6 +60,8 @@ private slots:
     void showAbout();
     void showHelp();
     void convertDataToggled(bool checked);
+    void fillKeptDownloadsMenu();
+    void showAllDownloads();
 
 private:
     // What the chooser's entries carry besides their text.
@@ -79,6 +87,9 @@ private:
     bool askConvertToGerman();
     bool askReplace(const QString &path);
     void showWarning(const QString &text, const QString &informativeText);
+    void keepDownload(const QString &port);
+    void showKeptMessage();
+    void showKeptDownload(const QString &path);
     void showTable();
 
     Ui::MainWindow ui;
@@ -88,6 +99,8 @@ private:
     QByteArray receivedData;
     QProgressBar *progressBar = nullptr;
     QString lastFilePath;
+    QString keptPath;
+    QString keepError;
 
     // Received bytes waiting to reach the pane; they are laid out at display rate, not once
     // per read, and turned into the pane's text only then.

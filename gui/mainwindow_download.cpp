@@ -36,14 +36,15 @@ void MainWindow::download()
     serialDevice = new Cv::WinSerialDeviceAsync(this, portName);
     serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
-    // Cleared before the open, so a failed attempt also drops the previous download.
-    ui.outputTextEdit->clear();
-    pendingPaneText.clear();
-    dataReceived = false;
-    receivedData.clear();
-    ui.resultTable->showMessage(tr("The table is built when the download has ended."));
-
     if (serialDevice->open(QIODevice::ReadWrite)) {
+        // Cleared only now: a failed attempt leaves the previous download to be saved.
+        ui.outputTextEdit->clear();
+        pendingPaneText.clear();
+        dataReceived = false;
+        receivedData.clear();
+        keptPath.clear();
+        ui.resultTable->showMessage(tr("The table is built when the download has ended."));
+        ui.menuKeptDownloads->setEnabled(false);
         connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
         connect(serialDevice, &Cv::WinSerialDeviceAsync::readTimeOut, this,
                 &MainWindow::readTimeOut);
@@ -64,6 +65,7 @@ void MainWindow::cancelDownload()
         return;
 
     flushPane();
+    ui.menuKeptDownloads->setEnabled(true);
 
     ui.downloadBtn->show();
     ui.cancelBtn->hide();
@@ -78,12 +80,18 @@ void MainWindow::cancelDownload()
     statusBar()->clearMessage();
     statusBar()->removeWidget(progressBar);
 
+    const QString port = serialDevice->devicePath();
+    const bool opened = serialDevice->isOpen();
     serialDevice->close();
     delete serialDevice;
     serialDevice = nullptr;
 
     if (portsChangedMeanwhile)
         portsChanged();
+    // Before any save dialog: whatever happens next, the bytes are on disk. Its status
+    // message comes last, as the one that matters most.
+    if (opened && dataReceived)
+        keepDownload(port);
 
     // Also a cancelled or lost download: the table shows what arrived.
     showTable();

@@ -68,6 +68,8 @@ bool MainWindow::openDataFile(const QString &path)
     flushPane();
     ui.resultTable->showData(data);
 
+    // Not a download of this window's: no kept copy stands behind it.
+    keptPath.clear();
     // Open then starts the file's own program on it, as after a save.
     lastFilePath = path;
     ui.openBtn->show();

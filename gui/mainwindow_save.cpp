@@ -41,8 +41,10 @@ void MainWindow::saveFile()
     dialog.selectNameFilter(csvFilter);
     lastFilePath =
         dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    if (lastFilePath.isEmpty())
+    if (lastFilePath.isEmpty()) {
+        showKeptMessage();
         return;
+    }
 
     // A name typed without a suffix gets the chosen type's, as the save dialogs of other
     // systems do. The dialog asked about the name as typed, so a file of the full name is not
@@ -74,6 +76,7 @@ void MainWindow::saveFile()
                        "in your translation!")
                         .arg(lastFilePath),
                     error);
+        showKeptMessage();
         return;
     }
 

@@ -20,6 +20,10 @@ PortErrorKind classifyPortError(int systemErrorCode);
 // system has no such thing.
 std::string portOwnerGroup(const std::string &devicePath);
 
+// The permission bits of the device node (0660 and the like), or -1 when they cannot be found
+// out.
+int portPermissions(const std::string &devicePath);
+
 // The path a port name opens: on Linux "ttyUSB0" is /dev/ttyUSB0 and a name starting with "/"
 // is used as it is; on Windows COM3 is \\.\COM3 and a name already in that namespace is
 // used as it is. An empty name gives an empty path, which no open accepts.

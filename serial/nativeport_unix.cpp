@@ -292,6 +292,14 @@ PortErrorKind classifyPortError(int systemErrorCode)
     return PortErrorKind::Other;
 }
 
+int portPermissions(const std::string &devicePath)
+{
+    struct stat info = {};
+    if (devicePath.empty() || ::stat(devicePath.c_str(), &info) == -1)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
 std::string portOwnerGroup(const std::string &devicePath)
 {
     if (devicePath.empty())

@@ -97,14 +97,16 @@ bool StopSignalWatcher::install()
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    // SA_RESTART: blocking reads and writes elsewhere in the program need not expect EINTR.
-    // SA_RESETHAND: the second request meets the default action and ends the process.
-    action.sa_flags = SA_RESTART;
-    if (repeat == Repeat::EndsProcess)
-        action.sa_flags |= SA_RESETHAND;
     for (int i = 0; i < WatchableCount; ++i) {
         if (!watched.testFlag(watchable[i].kind))
             continue;
+        // SA_RESTART: blocking reads and writes elsewhere in the program need not expect EINTR.
+        // SA_RESETHAND: the second request meets the default action and ends the process. Never
+        // for a hang-up: nobody is left to press anything, and a closing shell sends its jobs a
+        // hang-up of its own, which must not cut the clean end short.
+        action.sa_flags = SA_RESTART;
+        if (repeat == Repeat::EndsProcess && watchable[i].kind != StopSignalWatcher::HangUp)
+            action.sa_flags |= SA_RESETHAND;
         if (::sigaction(watchable[i].number, &action, &previous[i]) == -1) {
             error = systemError("sigaction");
             giveBackSignals();

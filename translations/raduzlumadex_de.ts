@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+60"/>
+        <location filename="../cli/main.cpp" line="+62"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -34,12 +34,17 @@
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+2"/>
+        <source>Do not keep a copy of the download in the store of kept downloads.</source>
+        <translation>Keine Kopie des Downloads in der Ablage aufbewahrter Downloads anlegen.</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
         <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -51,9 +56,13 @@ Commands:
   summary    For each FILE the summary of its table of records, then each
              failed record as its line stands in the file.
 
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted.</source>
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
@@ -66,22 +75,28 @@ Befehle:
   summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
              dann jeden nicht bestandenen Datensatz als seine Zeile in der Datei.
 
+Jeder Download wird außerdem unverändert in der Ablage aufbewahrter Downloads
+gespeichert:
+  %1
+Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
+
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
-DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
+DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen (Strg-C,
+SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>list, download or summary</source>
         <translation>list, download oder summary</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</source>
-        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] | summary DATEI...</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>No command given.</source>
         <translation>Kein Befehl angegeben.</translation>
     </message>
@@ -116,7 +131,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -136,7 +151,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Waiting for a USB or Bluetooth serial adapter to be plugged in...</source>
         <translation>Warte darauf, dass ein serieller USB- oder Bluetooth-Adapter angeschlossen wird...</translation>
     </message>
@@ -250,7 +265,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+31"/>
+        <location filename="../cli/downloadcommand.cpp" line="+32"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -280,7 +295,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>%1 Bytes in %2 s empfangen</translation>
     </message>
@@ -291,6 +306,11 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1; %2 was left as it was, since the download is incomplete.</source>
+        <translation>%1; %2 blieb unverändert, da der Download unvollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; die Standardausgabe hat nicht alles aufgenommen.</translation>
     </message>
@@ -305,17 +325,29 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+4"/>
+        <source>The data received is kept in %1</source>
+        <translation>Die empfangenen Daten sind aufbewahrt in %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+32"/>
         <source>Could not write to standard output: %1</source>
         <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
+        <location line="+34"/>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-22"/>
+        <source>Could not keep a copy of the download in %1: %2</source>
+        <translation>Keine Kopie des Downloads in %1 möglich: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>written to standard output</source>
         <translation>auf die Standardausgabe geschrieben</translation>
     </message>
@@ -451,7 +483,12 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Geräteverbindung</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+91"/>
+        <source>Downloaded Output</source>
+        <translation>Heruntergeladene Daten</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -486,7 +523,12 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>&amp;Kept Downloads</source>
+        <translation>&amp;Aufbewahrte Downloads</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
@@ -497,12 +539,12 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+63"/>
+        <location line="+71"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-59"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
@@ -517,7 +559,17 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Quits the application</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
         <location line="+8"/>
+        <source>Opens the folder in which every download is kept</source>
+        <translation>Öffnet den Ordner, in dem jeder Download aufbewahrt wird</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Refresh Ports</source>
         <translation>&amp;Anschlüsse aktualisieren</translation>
     </message>
@@ -527,12 +579,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>A&amp;nderer Anschluss…</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Uses a port given by its device path</source>
-        <translation>Verwendet einen Anschluss, der über seinen Gerätepfad angegeben wird</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
@@ -547,22 +594,22 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>CSV-Daten &amp;umwandeln</translation>
     </message>
     <message>
-        <location line="-238"/>
-        <source>Downloaded Output</source>
-        <translation>Heruntergeladene Daten</translation>
-    </message>
-    <message>
-        <location line="+190"/>
-        <source>Quits the application</source>
-        <translation>Beendet das Programm</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-40"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-11"/>
+        <source>Show &amp;all downloads</source>
+        <translation>&amp;Alle Downloads anzeigen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Uses a port given by its device path</source>
+        <translation>Verwendet einen Anschluss, der über seinen Gerätepfad angegeben wird</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Shows version information about Raduz Lumadex</source>
         <translation>Zeigt die Versionsinformationen zu Raduz Lumadex</translation>
     </message>
@@ -587,7 +634,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+66"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -630,12 +677,12 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>The table is built when the download has ended.</source>
         <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+62"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
@@ -693,7 +740,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>&quot;%1&quot; geöffnet</translation>
     </message>
@@ -714,7 +761,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -749,7 +796,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Öffnen Sie die Datei in der Dateiverwaltung, oder wählen Sie in den Einstellungen der Arbeitsumgebung ein Programm für diesen Dateityp.</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
@@ -763,6 +810,11 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <location line="+6"/>
         <source>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</source>
         <translation>Kein Anschluss ausgewählt. Schließen Sie den Adapter des Prüfgeräts an und aktualisieren Sie die Liste der Anschlüsse.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</source>
+        <translation>Sie dürfen den Anschluss %1 nicht verwenden: Seine Zugriffsrechte (%2) geben keiner Gruppe Lese- und Schreibzugriff, daher hilft der Beitritt zu einer Gruppe nicht. Ein Administrator muss den Zugriff freigeben, zum Beispiel mit einer udev-Regel.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -783,6 +835,21 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <location line="+6"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_kept.cpp" line="+29"/>
+        <source>The download is kept in %1</source>
+        <translation>Der Download ist aufbewahrt in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download could not be kept in %1: %2</source>
+        <translation>Der Download konnte nicht in %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No downloads kept yet</source>
+        <translation>Noch keine Downloads aufbewahrt</translation>
     </message>
     <message>
         <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
@@ -905,7 +972,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+32"/>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+35"/>
         <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
         <translation>Zusätzlich einen symbolischen Link &lt;path&gt; auf die Slave-Seite anlegen und aktuell halten.</translation>
     </message>
@@ -1007,21 +1074,31 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>--hangup-after benötigt eine Anzahl Bytes</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
+        <source>Cannot use %1: the reply must come from a regular file.</source>
+        <translation>%1 ist nicht verwendbar: Die Antwort muss aus einer regulären Datei stammen.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <location line="+13"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Cannot use %1: a reply of more than %2 MiB is more than a tester holds.</source>
+        <translation>%1 ist nicht verwendbar: Eine Antwort von mehr als %2 MiB ist mehr, als ein Prüfgerät speichert.</translation>
     </message>
 </context>
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
         <source>The line is not open</source>
         <translation>Die Leitung ist nicht geöffnet</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>nicht im Fernsteuermodus: &quot;SYST:REM&quot; kam nicht zuerst</translation>
     </message>

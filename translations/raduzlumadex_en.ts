@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+60"/>
+        <location filename="../cli/main.cpp" line="+62"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -39,7 +39,17 @@
         <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
+        <source>list, download or summary</source>
+        <translation>list, download or summary</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Do not keep a copy of the download in the store of kept downloads.</source>
+        <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -51,9 +61,13 @@ Commands:
   summary    For each FILE the summary of its table of records, then each
              failed record as its line stands in the file.
 
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted.</source>
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -65,22 +79,21 @@ Commands:
   summary    For each FILE the summary of its table of records, then each
              failed record as its line stands in the file.
 
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted.</translation>
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>list, download or summary</source>
-        <translation>list, download or summary</translation>
+        <location line="+17"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</source>
-        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>No command given.</source>
         <translation>No command given.</translation>
     </message>
@@ -115,7 +128,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -135,7 +148,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Ctrl-C will end the program without writing anything: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Waiting for a USB or Bluetooth serial adapter to be plugged in...</source>
         <translation>Waiting for a USB or Bluetooth serial adapter to be plugged in...</translation>
     </message>
@@ -249,7 +262,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+31"/>
+        <location filename="../cli/downloadcommand.cpp" line="+32"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -279,7 +292,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>Received %1 bytes in %2 s</translation>
     </message>
@@ -290,6 +303,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
+        <source>%1; %2 was left as it was, since the download is incomplete.</source>
+        <translation>%1; %2 was left as it was, since the download is incomplete.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; standard output did not take all of it.</translation>
     </message>
@@ -304,17 +322,29 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+4"/>
+        <source>The data received is kept in %1</source>
+        <translation>The data received is kept in %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+32"/>
         <source>Could not write to standard output: %1</source>
         <translation>Could not write to standard output: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-27"/>
+        <location line="+34"/>
         <source>Could not write %1: %2</source>
         <translation>Could not write %1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-22"/>
+        <source>Could not keep a copy of the download in %1: %2</source>
+        <translation>Could not keep a copy of the download in %1: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>written to standard output</source>
         <translation>written to standard output</translation>
     </message>
@@ -485,7 +515,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>&amp;Tools</source>
         <translation>&amp;Tools</translation>
     </message>
@@ -496,12 +526,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+11"/>
-        <location line="+63"/>
+        <location line="+71"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-59"/>
         <source>&amp;Open…</source>
         <translation>&amp;Open…</translation>
     </message>
@@ -516,7 +546,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>Opens the folder in which every download is kept</source>
+        <translation>Opens the folder in which every download is kept</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Refresh Ports</source>
         <translation>&amp;Refresh Ports</translation>
     </message>
@@ -546,17 +581,27 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>&amp;Convert CSV Data</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-253"/>
         <source>Downloaded Output</source>
         <translation>Downloaded Output</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+146"/>
+        <source>&amp;Kept Downloads</source>
+        <translation>&amp;Kept Downloads</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Quits the application</source>
         <translation>Quits the application</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>Show &amp;all downloads</source>
+        <translation>Show &amp;all downloads</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Refreshes the list of COM ports</translation>
     </message>
@@ -586,7 +631,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+66"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -629,12 +674,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>The table is built when the download has ended.</source>
         <translation>The table is built when the download has ended.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+62"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -692,7 +737,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>Opened &quot;%1&quot;</translation>
     </message>
@@ -713,7 +758,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -748,7 +793,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
@@ -762,6 +807,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+6"/>
         <source>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</source>
         <translation>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</source>
+        <translation>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -835,6 +885,21 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <source>Check that the adapter is plugged in and the path is spelt right.</source>
         <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
     </message>
+    <message>
+        <location filename="../gui/mainwindow_kept.cpp" line="+29"/>
+        <source>The download is kept in %1</source>
+        <translation>The download is kept in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download could not be kept in %1: %2</source>
+        <translation>The download could not be kept in %1: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No downloads kept yet</source>
+        <translation>No downloads kept yet</translation>
+    </message>
 </context>
 <context>
     <name>PortEnumeration</name>
@@ -904,7 +969,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+32"/>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+35"/>
         <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
         <translation>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</translation>
     </message>
@@ -1006,21 +1071,31 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>--hangup-after needs a number of bytes</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
+        <source>Cannot use %1: the reply must come from a regular file.</source>
+        <translation>Cannot use %1: the reply must come from a regular file.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <location line="+13"/>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Cannot use %1: a reply of more than %2 MiB is more than a tester holds.</source>
+        <translation>Cannot use %1: a reply of more than %2 MiB is more than a tester holds.</translation>
     </message>
 </context>
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
         <source>The line is not open</source>
         <translation>The line is not open</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>not in remote mode: &quot;SYST:REM&quot; did not come first</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "autoport.h"
+#include "downloadstore.h"
 #include "openfailure.h"
 #include "portenumeration.h"
 #include "portlisting.h"
@@ -14,10 +15,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using BuildSysfs = std::function<void(SysfsFixture &)>;
 Q_DECLARE_METATYPE(BuildSysfs)
@@ -56,6 +65,24 @@ static bool writeFile(const QString &path, const QByteArray &data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
+static QString reason(int errorNumber)
+{
+    return QString::fromLocal8Bit(strerror(errorNumber));
+}
+
+// The kept downloads, newest first.
+static QStringList keptDownloads()
+{
+    return DownloadStore().recent(1000);
+}
+
+// The kept file that standard error names, or an empty string.
+static QString namedKeptFile(const QString &standardError)
+{
+    static const QRegularExpression kept(QStringLiteral("kept in (.+)\n"));
+    return kept.match(standardError).captured(1);
+}
+
 // One run of the built program, in the test's environment (its private HOME).
 class CliRun
 {
@@ -68,6 +95,20 @@ public:
         if (!standardErrorFile.isEmpty())
             process.setStandardErrorFile(standardErrorFile);
         process.start(QStringLiteral(LUMADEX_CLI_PATH), arguments);
+    }
+
+    // The program started by a shell script, which finds it as "$0" and its arguments as "$@".
+    static std::unique_ptr<CliRun> throughShell(const QString &script,
+                                                const QStringList &arguments,
+                                                const QStringList &wrapper = QStringList())
+    {
+        std::unique_ptr<CliRun> run(new CliRun);
+        QStringList all = wrapper.mid(1);
+        all << "sh"
+            << "-c" << script << QStringLiteral(LUMADEX_CLI_PATH) << arguments;
+        run->process.start(wrapper.isEmpty() ? QStringLiteral("sh") : wrapper.first(),
+                           wrapper.isEmpty() ? all.mid(1) : all);
+        return run;
     }
 
     ~CliRun()
@@ -109,6 +150,8 @@ public:
     QString standardError() const { return QString::fromLocal8Bit(err); }
 
 private:
+    CliRun() = default;
+
     QProcess process;
     QByteArray out;
     QByteArray err;
@@ -186,10 +229,9 @@ private slots:
     void portInUse();
     void outputNotWritten_data();
     void outputNotWritten();
-    void connectionLost_data();
-    void connectionLost();
-    void interrupted_data();
-    void interrupted();
+    void fullDisk();
+    void endedEarly_data();
+    void endedEarly();
     void summary_data();
     void summary();
     void summaryOfSeveralFiles();
@@ -382,6 +424,8 @@ void CliTest::helpAndVersion_data()
     QTest::newRow("help") << QStringList{"--help"}
                           << QByteArray("download --port PORT [--output FILE] [--german]");
     QTest::newRow("help, short") << QStringList{"-h"} << QByteArray("Exit status:");
+    QTest::newRow("help with the toolkit's options") << QStringList{"--help-all"}
+                                                     << QByteArray("--no-keep");
     QTest::newRow("help after a command")
         << QStringList{"download", "--help"} << QByteArray("--wait <SECONDS>");
 }
@@ -472,6 +516,11 @@ void CliTest::download_data()
         << "results.txt" << QStringList{"--german"} << "path" << german << converted << "2 records";
     QTest::newRow("--german to standard output")
         << "" << QStringList{"-g"} << "path" << german << converted << "2 records";
+    // Another program reads it as the bytes come; a file put in its place would reach nobody.
+    QTest::newRow("FIFO written through")
+        << "fifo" << QStringList() << "path" << mixedReply() << mixedReply() << "";
+    QTest::newRow("--no-keep") << "results.csv" << QStringList{"--no-keep"} << "path"
+                               << mixedReply() << mixedReply() << "";
 }
 
 void CliTest::download()
@@ -497,8 +546,16 @@ void CliTest::download()
     }
     const bool toFile = !output.isEmpty() && output != "-";
     const QString path = work->filePath(output);
+    const bool fifo = output == "fifo";
+    int fifoReader = -1;
     QStringList arguments{"download", "--port", port};
-    if (toFile) {
+    if (fifo) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // Open before the program, which would otherwise wait for a reader.
+        fifoReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(fifoReader != -1);
+        arguments << "--output" << path;
+    } else if (toFile) {
         // A complete download replaces what was there.
         QVERIFY(writeFile(path, PreviousResults));
         arguments << "--output" << path;
@@ -506,6 +563,7 @@ void CliTest::download()
         arguments << "--output" << output;
     }
     arguments << options;
+    const QStringList keptBefore = keptDownloads();
 
     CliRun run(arguments);
     QVERIFY(tester.waitForReceived(Commands, 20000));
@@ -515,7 +573,28 @@ void CliTest::download()
     // It ends by itself at the silence after the reply.
     QVERIFY(run.finish());
     QCOMPARE(run.exitCode(), 0);
-    if (toFile) {
+
+    // Every download is kept as it came, converted or not, unless the user said no; a
+    // complete one that reached its output is not mentioned.
+    const QStringList kept = keptDownloads();
+    QVERIFY2(namedKeptFile(run.standardError()).isEmpty(), qPrintable(run.standardError()));
+    if (options.contains("--no-keep")) {
+        QCOMPARE(kept, keptBefore);
+    } else {
+        QCOMPARE(kept.size(), keptBefore.size() + 1);
+        QCOMPARE(readFile(kept.first()), reply);
+    }
+
+    if (fifo) {
+        QByteArray arrived(65536, '\0');
+        const ssize_t count = ::read(fifoReader, arrived.data(), arrived.size());
+        ::close(fifoReader);
+        arrived.truncate(qMax<ssize_t>(count, 0));
+        QCOMPARE(arrived, expected);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QVERIFY2(run.standardError().contains("saved to " + path),
+                 qPrintable(run.standardError()));
+    } else if (toFile) {
         QCOMPARE(readFile(path), expected);
         QCOMPARE(run.standardOutput(), QByteArray());
         const QString error = run.standardError();
@@ -696,148 +775,231 @@ void CliTest::portInUse()
 
 void CliTest::outputNotWritten_data()
 {
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("standardOutputFile");
-    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("output");             // below the test's folder
+    QTest::addColumn<QString>("script");             // starts the program; empty: directly
+    QTest::addColumn<QString>("standardOutputFile"); // for the program started directly
+    QTest::addColumn<bool>("beforePort");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("folder does not exist")
-        << "missing/results.csv" << QString() << "nothing was written";
-    QTest::newRow("output names a folder") << "." << QString() << "nothing was written";
-    QTest::newRow("standard output is full") << QString() << "/dev/full"
-                                             << "did not take all of it";
+    const QString direct;
+    QTest::newRow("folder does not exist") << "missing/results.csv" << direct << QString()
+                                           << true << "results.csv: " + reason(ENOENT);
+    QTest::newRow("output names a folder") << "." << direct << QString() << true
+                                           << reason(EISDIR);
+    QTest::newRow("output below a file") << "results.csv/new.csv" << direct << QString() << true
+                                         << reason(ENOTDIR);
+    if (::geteuid() != 0)
+        QTest::newRow("folder not writable") << "locked/new.csv" << direct << QString() << true
+                                             << reason(EACCES);
+    QTest::newRow("standard output closed")
+        << QString() << R"(exec "$0" "$@" >&-)" << QString() << true
+        << "Could not write to standard output: " + reason(EBADF);
+    QTest::newRow("standard output open for reading only")
+        << QString() << R"(exec "$0" "$@" 1</dev/null)" << QString() << true
+        << "Could not write to standard output: " + reason(EBADF);
+    QTest::newRow("standard output is full")
+        << QString() << direct << "/dev/full" << false
+        << "Could not write to standard output: " + reason(ENOSPC);
+    // Run in a mount namespace of its own, as root only; %1 is the test's folder.
+    if (::geteuid() == 0)
+        QTest::newRow("read-only file system")
+            << "ro/new.csv"
+            << R"(mkdir '%1/ro' && mount -t tmpfs -o ro tmpfs '%1/ro' || exit 99
+"$0" "$@")"
+            << QString() << true << "new.csv: " + reason(EROFS);
 }
 
 void CliTest::outputNotWritten()
 {
     QFETCH(QString, output);
+    QFETCH(QString, script);
     QFETCH(QString, standardOutputFile);
-    QFETCH(QString, summary);
+    QFETCH(bool, beforePort);
+    QFETCH(QString, message);
 
+    QVERIFY(writeFile(outputPath(), PreviousResults));
+    QVERIFY(QDir(work->path()).mkdir("locked"));
+    QVERIFY(::chmod(QFile::encodeName(work->filePath("locked")).constData(), 0555) == 0);
     PtyTester tester;
     QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
     QStringList arguments{"download", "--port", tester.slavePath()};
     if (!output.isEmpty())
         arguments << "--output" << work->filePath(output);
-    CliRun run(arguments, standardOutputFile);
-    QVERIFY(tester.waitForReceived(Commands, 20000));
-    QVERIFY(tester.send(mixedReply()));
+    const bool ownNamespace = script.contains("%1");
+    std::unique_ptr<CliRun> run =
+        script.isEmpty() ? std::make_unique<CliRun>(arguments, standardOutputFile)
+        : ownNamespace   ? CliRun::throughShell(script.arg(work->path()), arguments,
+                                                {"unshare", "--mount", "--propagation", "private"})
+                         : CliRun::throughShell(script, arguments);
 
-    QVERIFY(run.finish());
-    QCOMPARE(run.exitCode(), 4);
-    QVERIFY2(run.standardError().contains("Could not write"), qPrintable(run.standardError()));
-    QVERIFY2(run.standardError().contains(summary), qPrintable(run.standardError()));
-}
-
-void CliTest::connectionLost_data()
-{
-    QTest::addColumn<bool>("afterData");
-
-    QTest::newRow("before any data") << false;
-    QTest::newRow("during the reply") << true;
-}
-
-void CliTest::connectionLost()
-{
-    QFETCH(bool, afterData);
-
-    for (int attempt = 1; attempt <= Attempts; ++attempt) {
-        QVERIFY(writeFile(outputPath(), PreviousResults));
-        PtyTester tester;
-        QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
-        CliRun run({"download", "--port", tester.slavePath(), "--output", outputPath()});
+    if (beforePort) {
+        // Refused before the tester hears a command: nothing to wait for.
+        QVERIFY(run->finish());
+        if (ownNamespace && run->exitCode() == 99)
+            QSKIP("This machine does not allow a tmpfs in a private mount namespace.");
+        QCOMPARE(tester.readAvailable(), QByteArray());
+    } else {
         QVERIFY(tester.waitForReceived(Commands, 20000));
-
-        bool stalled = false;
-        QByteArray sent;
-        if (afterData)
-            sent = streamReply(
-                tester, run, [&tester] { tester.hangUp(); }, false, &stalled);
-        else
-            tester.hangUp();
-
-        QVERIFY(run.finish());
-        const QByteArray written = readFile(outputPath());
-        // A stall can end the reply before the hang-up, or keep the program from reading any
-        // of it before the hang-up discards it.
-        const bool cutShort =
-            run.exitCode() == 0 ? stalled : run.exitCode() == 5 && written == PreviousResults;
-        if (afterData && cutShort) {
-            qInfo("attempt %d: a stall came between reply and hang-up; again", attempt);
-            continue;
-        }
-        QCOMPARE(run.exitCode(), 5);
-        if (!afterData) {
-            QCOMPARE(written, PreviousResults);
-            QVERIFY2(run.standardError().contains("lost before any data arrived"),
-                     qPrintable(run.standardError()));
-            return;
-        }
-        QVERIFY2(!written.isEmpty() && sent.startsWith(written), written.constData());
-        QVERIFY2(run.standardError().contains("may be incomplete"),
-                 qPrintable(run.standardError()));
-        return;
+        QVERIFY(tester.send(mixedReply()));
+        QVERIFY(run->finish());
     }
-    QFAIL("every attempt was disturbed by a stall");
+    QCOMPARE(run->exitCode(), 4);
+    const QString error = run->standardError();
+    QVERIFY2(error.contains("Could not write"), qPrintable(error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(readFile(outputPath()), PreviousResults);
+    if (!beforePort) {
+        // What the output did not take is kept, and the user learns where.
+        const QString kept = namedKeptFile(error);
+        QVERIFY2(!kept.isEmpty(), qPrintable(error));
+        QCOMPARE(readFile(kept), mixedReply());
+    }
+    ::chmod(QFile::encodeName(work->filePath("locked")).constData(), 0755);
 }
 
-void CliTest::interrupted_data()
+void CliTest::fullDisk()
 {
-    QTest::addColumn<int>("signalNumber");
-    QTest::addColumn<bool>("afterData");
-    QTest::addColumn<bool>("toFile");
+    if (::geteuid() != 0)
+        QSKIP("A full file system is made as a small tmpfs in a private mount namespace, which "
+              "only root may do; run the test as root to include it.");
+    const QString mountPoint = work->filePath("small");
+    QVERIFY(QDir(work->path()).mkdir("small"));
+    const QString copied = work->filePath("after.csv");
+    // Inside its own mount namespace the script fills a small file system that holds the
+    // previous results, runs the program and copies what is left out where the test sees it.
+    const QString script = QStringLiteral(
+        R"(mount -t tmpfs -o size=64k tmpfs '%1' || exit 99
+echo 'previous results' > '%1/results.csv'
+cat /dev/zero > '%1/filler' 2>/dev/null
+"$0" "$@"; status=$?
+cp '%1/results.csv' '%2'
+ls -a '%1' >&2
+exit $status)")
+                               .arg(mountPoint, copied);
 
-    QTest::newRow("Ctrl-C before any data") << int(SIGINT) << false << true;
-    QTest::newRow("Ctrl-C before any data, standard output") << int(SIGINT) << false << false;
-    QTest::newRow("SIGTERM before any data") << int(SIGTERM) << false << true;
-    QTest::newRow("Ctrl-C during the reply") << int(SIGINT) << true << true;
-    QTest::newRow("Ctrl-C during the reply, standard output") << int(SIGINT) << true << false;
-    QTest::newRow("SIGTERM during the reply") << int(SIGTERM) << true << true;
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    std::unique_ptr<CliRun> run = CliRun::throughShell(
+        script, {"download", "--port", tester.slavePath(), "--output", mountPoint + "/results.csv"},
+        {"unshare", "--mount", "--propagation", "private"});
+    // A reply larger than a page, so that the first write already meets the full disk.
+    QByteArray reply;
+    while (reply.size() < 20000)
+        reply += mixedReply();
+    QVERIFY(tester.waitForReceived(Commands, 20000));
+    QVERIFY(tester.send(reply));
+
+    QVERIFY(run->finish());
+    if (run->exitCode() == 99)
+        QSKIP("This machine does not allow a tmpfs in a private mount namespace.");
+    const QString error = run->standardError();
+    QCOMPARE(run->exitCode(), 4);
+    QVERIFY2(error.contains("results.csv: " + reason(ENOSPC)), qPrintable(error));
+    QCOMPARE(readFile(copied), QByteArray("previous results\n"));
+    // No temporary file is left on the full disk.
+    QVERIFY2(!error.contains("results.csv."), qPrintable(error));
+    const QString kept = namedKeptFile(error);
+    QVERIFY2(!kept.isEmpty(), qPrintable(error));
+    QCOMPARE(readFile(kept), reply);
 }
 
-void CliTest::interrupted()
+enum class Target { ExistingFile, NewFile, StandardOutput };
+Q_DECLARE_METATYPE(Target)
+
+void CliTest::endedEarly_data()
+{
+    QTest::addColumn<int>("signalNumber"); // 0: the line drops instead
+    QTest::addColumn<bool>("afterData");
+    QTest::addColumn<Target>("target");
+
+    const Target existing = Target::ExistingFile;
+    QTest::newRow("line lost before any data") << 0 << false << existing;
+    QTest::newRow("line lost during the reply") << 0 << true << existing;
+    QTest::newRow("line lost during the reply, new file") << 0 << true << Target::NewFile;
+    QTest::newRow("Ctrl-C before any data") << int(SIGINT) << false << existing;
+    QTest::newRow("Ctrl-C before any data, standard output")
+        << int(SIGINT) << false << Target::StandardOutput;
+    QTest::newRow("SIGTERM before any data") << int(SIGTERM) << false << existing;
+    QTest::newRow("SIGHUP before any data") << int(SIGHUP) << false << existing;
+    QTest::newRow("Ctrl-C during the reply") << int(SIGINT) << true << existing;
+    QTest::newRow("Ctrl-C during the reply, new file") << int(SIGINT) << true << Target::NewFile;
+    QTest::newRow("Ctrl-C during the reply, standard output")
+        << int(SIGINT) << true << Target::StandardOutput;
+    QTest::newRow("SIGTERM during the reply") << int(SIGTERM) << true << existing;
+    QTest::newRow("SIGHUP during the reply") << int(SIGHUP) << true << existing;
+    QTest::newRow("SIGHUP during the reply, standard output")
+        << int(SIGHUP) << true << Target::StandardOutput;
+}
+
+// A download that ends before its reply did: what arrived is kept and named, reaches a new
+// file or standard output, and never replaces an existing file.
+void CliTest::endedEarly()
 {
     QFETCH(int, signalNumber);
     QFETCH(bool, afterData);
-    QFETCH(bool, toFile);
+    QFETCH(Target, target);
 
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
-        QVERIFY(writeFile(outputPath(), PreviousResults));
+        QFile::remove(outputPath());
+        if (target == Target::ExistingFile)
+            QVERIFY(writeFile(outputPath(), PreviousResults));
         PtyTester tester;
         QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
         QStringList arguments{"download", "--port", tester.slavePath()};
-        if (toFile)
+        if (target != Target::StandardOutput)
             arguments << "--output" << outputPath();
         CliRun run(arguments);
         QVERIFY(tester.waitForReceived(Commands, 20000));
 
         bool stalled = false;
-        bool signalled = false;
+        bool done = false;
+        const auto end = [&] {
+            done = signalNumber == 0 ? (tester.hangUp(), true) : run.sendSignal(signalNumber);
+        };
         QByteArray sent;
-        if (afterData) {
-            sent = streamReply(
-                tester, run, [&] { signalled = run.sendSignal(signalNumber); }, true, &stalled);
-        } else {
-            signalled = run.sendSignal(signalNumber);
-        }
+        if (afterData)
+            sent = streamReply(tester, run, end, signalNumber != 0, &stalled);
+        else
+            end();
         QVERIFY(run.finish());
-        // After a complete download the program gives signals back to the system just before
-        // it ends, so a late one may still end it.
-        if (stalled && (run.exitCode() == 0 || run.exitCode() == CliRun::EndedBySignal)) {
-            qInfo("attempt %d: a stall ended the reply before the signal; again", attempt);
+
+        const QString error = run.standardError();
+        const QString kept = namedKeptFile(error);
+        // A stall can end the reply before the signal or the hang-up (after a complete
+        // download the program gives signals back to the system just before it ends, so a
+        // late one may still end it), or keep the program from reading any of the reply
+        // before a hang-up discards it.
+        const bool cutShort = run.exitCode() == 0 || run.exitCode() == CliRun::EndedBySignal
+                                  ? stalled
+                                  : signalNumber == 0 && kept.isEmpty();
+        if (afterData && cutShort) {
+            qInfo("attempt %d: a stall came between reply and its end; again", attempt);
             continue;
         }
-        QVERIFY(signalled);
-        QCOMPARE(run.exitCode(), 130);
-        const QByteArray written = toFile ? readFile(outputPath()) : run.standardOutput();
+        QVERIFY(done);
+        QCOMPARE(run.exitCode(), signalNumber == 0 ? 5 : 130);
+        const QByteArray output =
+            target == Target::StandardOutput ? run.standardOutput() : readFile(outputPath());
+
         if (!afterData) {
-            QCOMPARE(written, toFile ? PreviousResults : QByteArray());
-            QVERIFY2(run.standardError().contains("Interrupted before any data arrived."),
-                     qPrintable(run.standardError()));
+            QVERIFY2(kept.isEmpty(), qPrintable(error));
+            QCOMPARE(output, target == Target::ExistingFile ? PreviousResults
+                             : target == Target::NewFile    ? QByteArray("<unreadable>")
+                                                            : QByteArray());
+            QVERIFY2(error.contains(signalNumber == 0 ? "lost before any data arrived"
+                                                      : "Interrupted before any data arrived."),
+                     qPrintable(error));
             return;
         }
-        QVERIFY2(!written.isEmpty() && sent.startsWith(written), written.constData());
-        QVERIFY2(run.standardError().contains("may be incomplete"),
-                 qPrintable(run.standardError()));
+        const QByteArray partial = readFile(kept);
+        QVERIFY2(!partial.isEmpty() && sent.startsWith(partial), qPrintable(error));
+        QVERIFY2(error.contains("may be incomplete"), qPrintable(error));
+        if (target == Target::ExistingFile) {
+            QCOMPARE(output, PreviousResults);
+            QVERIFY2(error.contains(outputPath() + " was left as it was"), qPrintable(error));
+        } else {
+            QCOMPARE(output, partial);
+        }
         return;
     }
     QFAIL("every attempt was disturbed by a stall");

@@ -1,12 +1,22 @@
 #include "datafilewriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,7 +63,36 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
+mode_t modeOf(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == -1)
+        return 0;
+    return status.st_mode;
+}
+
+QString reason(int errorNumber)
+{
+    return QString::fromLocal8Bit(strerror(errorNumber));
+}
+
+// Builds the target of one row in folder and returns its path; reader, when set, is the read
+// end of a FIFO that the row made.
+using MakeTarget = std::function<QString(const QString &folder, int *reader)>;
+
+QString existingFile(const QString &folder, const QByteArray &data, mode_t mode)
+{
+    const QString path = folder + "/results.csv";
+    if (!writeRaw(path, data) || ::chmod(QFile::encodeName(path).constData(), mode) == -1)
+        return QString();
+    return path;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(MakeTarget)
+Q_DECLARE_METATYPE(DataFileWriter::Existing)
+Q_DECLARE_METATYPE(DataFileWriter::Result)
 
 class DataFileWriterTest : public QObject
 {
@@ -64,6 +103,11 @@ private slots:
     void replacesExistingFile();
     void failsForMissingFolder();
     void shortWriteKeepsExistingFile();
+    void targets_data();
+    void targets();
+    void canWrite_data();
+    void canWrite();
+    void makeFolder();
 
 private:
     QTemporaryDir dir;
@@ -110,10 +154,206 @@ void DataFileWriterTest::shortWriteKeepsExistingFile()
         written = DataFileWriter::write(path, large, &error);
     }
     QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    // The system's reason for the failed write, not a vague word of its own.
+    QCOMPARE(error, reason(EFBIG));
     QCOMPARE(readAll(path), previous);
     // No temporary file is left beside the target.
     QCOMPARE(QDir(dir.path()).entryList({"full-disk*"}, QDir::Files), QStringList{"full-disk.csv"});
+}
+
+static const QByteArray Previous("previous, complete\r\n");
+static const QByteArray Download("No,Voc\r\n1,773.7\r\n");
+
+void DataFileWriterTest::targets_data()
+{
+    QTest::addColumn<MakeTarget>("make");
+    QTest::addColumn<DataFileWriter::Existing>("existing");
+    QTest::addColumn<DataFileWriter::Result>("result");
+    QTest::addColumn<QByteArray>("contents"); // of the target afterwards
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("fileType"); // S_IFREG, S_IFIFO, ... of the target afterwards
+    QTest::addColumn<int>("permissions");
+
+    using E = DataFileWriter::Existing;
+    using R = DataFileWriter::Result;
+    const MakeTarget newName = [](const QString &folder, int *) { return folder + "/new.csv"; };
+    const MakeTarget existing = [](const QString &folder, int *) {
+        return existingFile(folder, Previous, 0640);
+    };
+    const int umaskMode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return int(0666 & ~mask);
+    }();
+
+    QTest::newRow("new name") << newName << E::Replace << R::Written << Download << QString()
+                              << int(S_IFREG) << umaskMode;
+    QTest::newRow("new name, partial") << newName << E::Keep << R::Written << Download
+                                       << QString() << int(S_IFREG) << umaskMode;
+    QTest::newRow("existing file replaced, its mode kept")
+        << existing << E::Replace << R::Written << Download << QString() << int(S_IFREG) << 0640;
+    QTest::newRow("existing file never replaced by a partial")
+        << existing << E::Keep << R::LeftExisting << Previous << QString() << int(S_IFREG)
+        << 0640;
+    QTest::newRow("a link's target replaced, the link kept")
+        << MakeTarget([](const QString &folder, int *) {
+               const QString target = existingFile(folder, Previous, 0600);
+               const QString link = folder + "/link.csv";
+               return QFile::link(target, link) ? link : QString();
+           })
+        << E::Replace << R::Written << Download << QString() << int(S_IFLNK) << 0777;
+    QTest::newRow("folder") << MakeTarget([](const QString &folder, int *) { return folder; })
+                            << E::Replace << R::Failed << QByteArray() << reason(EISDIR)
+                            << int(S_IFDIR) << -1;
+    QTest::newRow("missing folder")
+        << MakeTarget([](const QString &folder, int *) { return folder + "/no/results.csv"; })
+        << E::Replace << R::Failed << QByteArray() << reason(ENOENT) << 0 << -1;
+    QTest::newRow("FIFO written through, stays a FIFO")
+        << MakeTarget([](const QString &folder, int *reader) {
+               const QByteArray fifo = QFile::encodeName(folder + "/fifo");
+               if (::mkfifo(fifo.constData(), 0600) == -1)
+                   return QString();
+               // A reader must be there, or opening the FIFO for writing would wait for one.
+               *reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+               return QString::fromLocal8Bit(fifo);
+           })
+        << E::Replace << R::Written << Download << QString() << int(S_IFIFO) << 0600;
+    QTest::newRow("FIFO gets a partial download too")
+        << MakeTarget([](const QString &folder, int *reader) {
+               const QByteArray fifo = QFile::encodeName(folder + "/fifo");
+               if (::mkfifo(fifo.constData(), 0600) == -1)
+                   return QString();
+               *reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+               return QString::fromLocal8Bit(fifo);
+           })
+        << E::Keep << R::Written << Download << QString() << int(S_IFIFO) << 0600;
+    // A terminal of the test's own: a fault that replaced it could not touch the machine's
+    // devices, since no file can be created among the pseudo-terminals.
+    QTest::newRow("character device written through")
+        << MakeTarget([](const QString &, int *reader) {
+               int slave = -1;
+               char name[256] = {};
+               if (::openpty(reader, &slave, name, nullptr, nullptr) == -1)
+                   return QString();
+               ::fcntl(*reader, F_SETFL, O_NONBLOCK);
+               termios raw = {};
+               ::tcgetattr(slave, &raw);
+               ::cfmakeraw(&raw);
+               ::tcsetattr(slave, TCSANOW, &raw);
+               // Keeps the line up after the writer closes its end.
+               static int keepOpen = -1;
+               if (keepOpen != -1)
+                   ::close(keepOpen);
+               keepOpen = slave;
+               return QString::fromLocal8Bit(name);
+           })
+        << E::Replace << R::Written << Download << QString() << int(S_IFCHR) << -1;
+}
+
+void DataFileWriterTest::targets()
+{
+    QFETCH(MakeTarget, make);
+    QFETCH(DataFileWriter::Existing, existing);
+    QFETCH(DataFileWriter::Result, result);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, error);
+    QFETCH(int, fileType);
+    QFETCH(int, permissions);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int reader = -1;
+    const QString path = make(folder.path(), &reader);
+    QVERIFY(!path.isEmpty());
+
+    QString errorString;
+    QCOMPARE(DataFileWriter::write(path, Download, existing, &errorString), result);
+    QCOMPARE(errorString, error);
+
+    if (reader != -1) {
+        // A terminal hands the bytes on a moment later.
+        pollfd ready = {reader, POLLIN, 0};
+        ::poll(&ready, 1, 5000);
+        QByteArray arrived(4096, '\0');
+        const ssize_t count = ::read(reader, arrived.data(), arrived.size());
+        arrived.truncate(qMax<ssize_t>(count, 0));
+        QCOMPARE(arrived, contents);
+    } else if (!contents.isEmpty()) {
+        QCOMPARE(readAll(path), contents);
+    }
+
+    struct stat status = {};
+    const bool present = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    QCOMPARE(present ? int(status.st_mode & S_IFMT) : 0, fileType);
+    if (permissions >= 0 && fileType != int(S_IFLNK))
+        QCOMPARE(int(status.st_mode & 07777), permissions);
+    if (fileType == int(S_IFLNK))
+        QCOMPARE(int(modeOf(path) & 07777), 0600);
+    if (reader != -1)
+        ::close(reader);
+    // Nothing is left behind but the target (and what the row made).
+    const QStringList hidden = QDir(folder.path()).entryList(QDir::Hidden | QDir::Files);
+    for (const QString &name : hidden)
+        QVERIFY2(!name.startsWith('.'), qPrintable(name));
+}
+
+void DataFileWriterTest::canWrite_data()
+{
+    QTest::addColumn<QString>("relativePath"); // below the test's folder; absolute as is
+    QTest::addColumn<QString>("error");        // empty: can be written
+
+    QTest::newRow("new name") << "new.csv" << QString();
+    QTest::newRow("existing file") << "file.csv" << QString();
+    QTest::newRow("folder") << "." << reason(EISDIR);
+    QTest::newRow("missing folder") << "missing/new.csv" << reason(ENOENT);
+    QTest::newRow("below a file") << "file.csv/new.csv" << reason(ENOTDIR);
+    QTest::newRow("character device") << "/dev/null" << QString();
+    QTest::newRow("empty name") << "" << reason(ENOENT);
+    // Only a user other than root meets permissions.
+    if (::geteuid() != 0) {
+        QTest::newRow("read-only file") << "readonly.csv" << reason(EACCES);
+        QTest::newRow("read-only folder") << "locked/new.csv" << reason(EACCES);
+        QTest::newRow("read-only folder, existing file") << "locked/file.csv" << reason(EACCES);
+    }
+}
+
+void DataFileWriterTest::canWrite()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeRaw(folder.filePath("file.csv"), Previous));
+    QVERIFY(!existingFile(folder.path(), Previous, 0444).isEmpty());
+    QVERIFY(QFile::rename(folder.filePath("results.csv"), folder.filePath("readonly.csv")));
+    QVERIFY(QDir(folder.path()).mkdir("locked"));
+    QVERIFY(writeRaw(folder.filePath("locked/file.csv"), Previous));
+    QVERIFY(::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0555) == 0);
+
+    const QString path = relativePath.isEmpty() || relativePath.startsWith('/')
+                             ? relativePath
+                             : folder.filePath(relativePath);
+    QString errorString;
+    const bool writable = DataFileWriter::canWrite(path, &errorString);
+    ::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0755);
+    QCOMPARE(writable, error.isEmpty());
+    QCOMPARE(errorString, error);
+    // Checking creates nothing.
+    QVERIFY(!QFile::exists(folder.filePath("new.csv")));
+}
+
+void DataFileWriterTest::makeFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString error;
+    QVERIFY2(DataFileWriter::makeFolder(folder.filePath("a/b/c"), &error), qPrintable(error));
+    QVERIFY(QFileInfo(folder.filePath("a/b/c")).isDir());
+    QVERIFY(DataFileWriter::makeFolder(folder.filePath("a/b/c"), &error));
+    QVERIFY(writeRaw(folder.filePath("file"), Previous));
+    QVERIFY(!DataFileWriter::makeFolder(folder.filePath("file/d"), &error));
+    QCOMPARE(error, reason(ENOTDIR));
 }
 
 QTEST_APPLESS_MAIN(DataFileWriterTest)

@@ -1,5 +1,7 @@
 #include "openfailure.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -34,6 +36,14 @@ void OpenFailureTest::explanation_data()
     QTest::newRow("permission names port and group")
         << "/dev/tty" << EACCES
         << QStringList{"/dev/tty", "\"" + owner + "\"", "log out and log in again"};
+    // "node:MODE" stands for a node of the test's own with that mode.
+    QTest::newRow("mode gives the group no access")
+        << "node:0600" << EACCES
+        << QStringList{"permissions (0600)", "joining a group does not help", "udev rule"};
+    QTest::newRow("mode gives the group read access only")
+        << "node:0640" << EACCES << QStringList{"permissions (0640)", "administrator"};
+    QTest::newRow("mode gives the group access")
+        << "node:0660" << EACCES << QStringList{"log out and log in again"};
     QTest::newRow("group unknown falls back to dialout")
         << "/dev/lumadex-missing" << EACCES << QStringList{"\"dialout\""};
     QTest::newRow("busy") << "/dev/ttyUSB0" << EBUSY
@@ -52,6 +62,17 @@ void OpenFailureTest::explanation()
     QFETCH(QString, path);
     QFETCH(int, code);
     QFETCH(QStringList, mustContain);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (path.startsWith("node:")) {
+        const int mode = path.mid(5).toInt(nullptr, 8);
+        path = dir.filePath("ttyUSB0");
+        QFile node(path);
+        QVERIFY(node.open(QIODevice::WriteOnly));
+        node.close();
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    }
 
     const QString text = OpenFailure::explanation(path, code);
     for (const QString &part : mustContain)

@@ -1,11 +1,14 @@
+#include "downloadstore.h"
 #include "windowharness.h"
 #include "winserialdeviceasync.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 
@@ -29,11 +32,31 @@ private slots:
     void unopenablePort();
     void lineLostMidReply();
     void lineLostBeforeReply();
+    void closeDuringDownloadKeepsBytes();
+    void storeIsTheWindowsApplicationData();
 
 private:
     static void verifyIdle(WindowHarness &harness);
     QTemporaryDir emptySysfs;
 };
+
+static QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The window keeps every download in the store, names it in the status bar while it is not
+// saved, and that file holds the bytes exactly.
+static void verifyKept(WindowHarness &harness, const QByteArray &expected)
+{
+    const QString kept = harness.window->keptDownloadPath();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(DownloadStore().recent(1), QStringList{kept});
+    QCOMPARE(contents(kept), expected);
+    QCOMPARE(harness.window->statusBar()->currentMessage(),
+             QString("The download is kept in %1").arg(kept));
+}
 
 void DownloadTest::initTestCase()
 {
@@ -105,6 +128,7 @@ void DownloadTest::replyEndsOnSilence()
     verifyIdle(harness);
     QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
+    verifyKept(harness, reply);
 }
 
 void DownloadTest::keepsWaitingWithoutData()
@@ -142,6 +166,7 @@ void DownloadTest::cancelKeepsPartialReply()
     QCOMPARE(harness.paneText(), QString("String,Voc\nA1,41.7\n"));
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
     QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
+    verifyKept(harness, partial);
 
     // What arrived can still be saved.
     QTemporaryDir dir;
@@ -173,9 +198,11 @@ void DownloadTest::unopenablePort()
     QFETCH(QString, reasonContains);
 
     WindowHarness harness;
-    // A first download leaves data behind, which a failed attempt must clear.
-    QVERIFY(harness.downloadReply("A1,41.7\r\n", ModalAnswerer::cancelFileDialog()));
+    // A first download leaves data behind, which a failed attempt must leave alone.
+    const QByteArray previous("A1,41.7\r\n");
+    QVERIFY(harness.downloadReply(previous, ModalAnswerer::cancelFileDialog()));
     harness.answerer.clear();
+    const QStringList kept = DownloadStore().recent(100);
 
     int holder = -1;
     if (holdTester) {
@@ -202,11 +229,13 @@ void DownloadTest::unopenablePort()
     QVERIFY(box.title.isEmpty());
 
     verifyIdle(harness);
-    QVERIFY(harness.window->downloadedData().isEmpty());
-    QVERIFY(harness.paneText().isEmpty());
-    QVERIFY(!harness.child<QPushButton>("openBtn")->isVisible());
-    QVERIFY(!harness.child<QPushButton>("saveBtn")->isVisible());
+    QCOMPARE(harness.window->downloadedData(), previous);
+    QCOMPARE(harness.paneText(), QString("A1,41.7\n"));
+    QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
     QVERIFY(harness.window->statusBar()->currentMessage().isEmpty());
+    // Nothing new was kept, and the previous download is kept once.
+    QCOMPARE(DownloadStore().recent(100), kept);
+    QCOMPARE(contents(harness.window->keptDownloadPath()), previous);
 }
 
 void DownloadTest::lineLostMidReply()
@@ -257,6 +286,50 @@ void DownloadTest::lineLostBeforeReply()
     // No save dialog follows a download that brought nothing.
     QVERIFY(!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
     QCOMPARE(harness.answerer.seen().size(), 1);
+}
+
+void DownloadTest::closeDuringDownloadKeepsBytes()
+{
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        WindowHarness harness;
+        // Only when a stall let the line fall silent before the close: then the download was
+        // complete and its save dialog opened.
+        harness.answerer.expect(ModalAnswerer::cancelFileDialog());
+        harness.clickDownload();
+        QVERIFY(harness.waitForCommands());
+        const QStringList before = DownloadStore().recent(100);
+
+        // Closed as soon as the first bytes have come, while the tester may still send.
+        MainWindow *window = harness.window.get();
+        connect(harness.device(), &QIODevice::readyRead, window,
+                [window] { QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection); });
+        const QByteArray partial = "String,Voc\r\nA1,41.7\r\n";
+        QVERIFY(harness.tester.send(partial));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isDownloading(), 10000);
+        if (!harness.answerer.seen().isEmpty()) {
+            qInfo("attempt %d: a stall ended the download before the close; again", attempt);
+            continue;
+        }
+
+        // It ended as on Cancel and asked nothing; what arrived is kept.
+        QVERIFY(!window->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        const QByteArray data = window->downloadedData();
+        QVERIFY(!data.isEmpty() && partial.startsWith(data));
+        const QStringList after = DownloadStore().recent(100);
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.first(), window->keptDownloadPath());
+        QCOMPARE(contents(after.first()), data);
+        return;
+    }
+    QFAIL("every attempt was disturbed by a stall");
+}
+
+void DownloadTest::storeIsTheWindowsApplicationData()
+{
+    // The command line keeps its downloads where the window lists them.
+    QCOMPARE(DownloadStore::standardFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/downloads");
 }
 
 QTEST_MAIN(DownloadTest)

@@ -244,10 +244,12 @@ void MainWindowTest::menus()
     };
     QCOMPARE(names(child<QMenuBar>(window, "menuBar")->actions()),
              QStringList({"menuFile", "menuTools", "menuHelp"}));
-    // Open, a separator, Exit.
+    // Open, Kept Downloads, a separator, Exit.
     QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()),
-             QStringList({"actionOpenFile", "", "actionExit"}));
-    QVERIFY(child<QMenu>(window, "menuFile")->actions().at(1)->isSeparator());
+             QStringList({"actionOpenFile", "menuKeptDownloads", "", "actionExit"}));
+    QVERIFY(child<QMenu>(window, "menuFile")->actions().at(2)->isSeparator());
+    QCOMPARE(names(child<QMenu>(window, "menuKeptDownloads")->actions()),
+             QStringList({"actionShowAllDownloads"}));
     QCOMPARE(names(child<QMenu>(window, "menuTools")->actions()),
              QStringList({"actionRefreshPorts", "actionOtherPort", "actionChangeLanguage",
                           "menuCountrySettings"}));

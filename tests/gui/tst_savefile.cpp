@@ -1,3 +1,4 @@
+#include "downloadstore.h"
 #include "savefilename.h"
 #include "settingskeys.h"
 #include "windowharness.h"
@@ -11,13 +12,18 @@
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
+#include <QMenu>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -91,6 +97,7 @@ private slots:
     void whereSaveDialogStarts();
     void cutReplyHint_data();
     void cutReplyHint();
+    void keptDownloadsMenu();
 
 private:
     void save(WindowHarness &harness, const QString &path, int answer = -1);
@@ -250,10 +257,14 @@ void SaveFileTest::unwritableTarget()
     const ModalAnswerer::Seen box = harness.answerer.seen().at(1);
     QCOMPARE(box.text, QString("Error opening \"%1\" for writing. Is it open already or read "
                                "only?").arg(path));
+    QCOMPARE(box.informativeText, QString::fromLocal8Bit(strerror(ENOENT)));
     QCOMPARE(box.icon, int(QMessageBox::Warning));
     QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(),
              QString("/earlier/results.txt"));
-    QVERIFY(harness.window->statusBar()->currentMessage() != QString("File successfully saved"));
+    // The status bar says where the unsaved download is.
+    QCOMPARE(harness.window->statusBar()->currentMessage(),
+             QString("The download is kept in %1").arg(harness.window->keptDownloadPath()));
+    QCOMPARE(contents(harness.window->keptDownloadPath()), Reply);
 }
 
 void SaveFileTest::failingWriteKeepsExistingFile()
@@ -292,6 +303,9 @@ void SaveFileTest::failingWriteKeepsExistingFile()
 
     QCOMPARE(harness.answerer.seen().size(), 3);
     QVERIFY(harness.answerer.seen().at(2).text.startsWith("Error opening"));
+    // The system's own reason, not a guess.
+    QCOMPARE(harness.answerer.seen().at(2).informativeText,
+             QString::fromLocal8Bit(strerror(EFBIG)));
     QCOMPARE(contents(path), previous);
     QVERIFY(!QSettings().contains(SettingsKeys::DeviceLastSavedFilePath));
     QCOMPARE(harness.window->downloadedData(), large);
@@ -307,6 +321,47 @@ void SaveFileTest::openHandsSavedFileToDesktop()
     QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
     QTRY_COMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(path));
+}
+
+void SaveFileTest::keptDownloadsMenu()
+{
+    WindowHarness harness;
+    const QByteArray older("older\r\n");
+    QVERIFY(harness.downloadReply(older, ModalAnswerer::cancelFileDialog()));
+    const QString olderKept = harness.window->keptDownloadPath();
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+    const QString newerKept = harness.window->keptDownloadPath();
+    QVERIFY(olderKept != newerKept);
+
+    auto *menu = harness.child<QMenu>("menuKeptDownloads");
+    QVERIFY(menu);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QStringList entries;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->objectName() != "actionShowAllDownloads")
+            entries << action->text();
+    }
+    QVERIFY(entries.size() >= 2);
+    // Newest first, by file name.
+    QCOMPARE(entries.mid(0, 2),
+             (QStringList{QFileInfo(newerKept).fileName(), QFileInfo(olderKept).fileName()}));
+    // Shown again, the menu lists each once.
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QCOMPARE(menu->actions().size(), entries.size() + 2);
+
+    // Taking the older one back makes it the window's data, ready to be saved.
+    menu->actions().at(1)->trigger();
+    QCOMPARE(harness.window->downloadedData(), older);
+    QCOMPARE(harness.paneText(), QString("older\n"));
+    QCOMPARE(harness.window->keptDownloadPath(), olderKept);
+    QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
+    const QString path = files.filePath("from-kept.txt");
+    save(harness, path);
+    QCOMPARE(contents(path), older);
+
+    // Show all downloads opens the store's folder.
+    harness.child<QAction>("actionShowAllDownloads")->trigger();
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(DownloadStore::standardFolder())});
 }
 
 void SaveFileTest::openWithoutApplicationWarns()

@@ -96,12 +96,30 @@ void SimulatorCommandLineTest::invalid_data()
         << QStringList{"--hangup-after", "x"} << "--hangup-after";
     QTest::newRow("missing data file")
         << QStringList{"--data", "/nonexistent/reply.txt"} << "/nonexistent/reply.txt";
+    // Endless: it would be read until memory runs out.
+    QTest::newRow("data from a device")
+        << QStringList{"--data", "/dev/zero"} << "/dev/zero: the reply must come from a regular file";
+    QTest::newRow("data from a folder")
+        << QStringList{"--data", "/"} << "must come from a regular file";
+    // "BIG" stands for a sparse file one byte over the limit.
+    QTest::newRow("data larger than a tester holds")
+        << QStringList{"--data", "BIG"} << "more than 64 MiB";
 }
 
 void SimulatorCommandLineTest::invalid()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, mentions);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int big = options.indexOf("BIG");
+    if (big >= 0) {
+        QFile file(dir.filePath("big.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(64LL * 1024 * 1024 + 1));
+        options[big] = file.fileName();
+    }
 
     SimulatorCommandLine commandLine;
     QCOMPARE(parse(commandLine, options), SimulatorCommandLine::Outcome::Invalid);

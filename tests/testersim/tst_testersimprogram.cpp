@@ -92,6 +92,11 @@ void TesterSimProgramTest::servesTheSampleOnceAndExits()
     QVERIFY(reader.send(Commands));
     reader.readUntilCount(sample.size(), 20000);
     QCOMPARE(reader.received(), sample);
+    // It stays on the line until the reader has closed its end, as a tester does.
+    reader.readUntilSilence(150, 5000);
+    QVERIFY(!reader.hungUp());
+    QCOMPARE(process.state(), QProcess::Running);
+    reader.close();
 
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -122,6 +127,7 @@ void TesterSimProgramTest::reportsWhatIsWrongOnTheLine()
     QVERIFY(reader.send("AT\r\n" + Commands));
     reader.readUntilCount(sample.size(), 20000);
     QCOMPARE(reader.received(), sample);
+    reader.close();
 
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
@@ -193,6 +199,7 @@ void TesterSimProgramTest::stallIsReportedAsAnUnintendedGap()
 
     reader.readUntilCount(reply.size(), 20000);
     QCOMPARE(reader.received(), reply);
+    reader.close();
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
 

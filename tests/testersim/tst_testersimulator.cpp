@@ -516,13 +516,15 @@ void TesterSimulatorTest::onceEndsAfterOneReply()
     QVERIFY(reader.send(Commands));
     reader.readUntilCount(100, 10000);
     QCOMPARE(reader.received(), sample.left(100));
+    reader.close();
     QTRY_VERIFY_WITH_TIMEOUT(simulator.isFinished(), 5000);
     QCOMPARE(simulator.reports().size(), 1);
     QVERIFY(simulator.errorString().isEmpty());
 }
 
-// Closing the line drops what the program has not read yet, so after the last reply the
-// simulator waits for the program to take it.
+// Closing the line drops what the program has not read yet, and a hang-up inside the silence
+// that ends a download makes it a lost line. So after the last reply the simulator keeps the
+// line until the program has closed its end.
 void TesterSimulatorTest::onceKeepsTheLineUntilTheReplyIsTaken()
 {
     const QByteArray reply = sample.left(3000);
@@ -540,6 +542,11 @@ void TesterSimulatorTest::onceKeepsTheLineUntilTheReplyIsTaken()
     QVERIFY(!simulator.isFinished());
     reader.readUntilCount(reply.size(), 5000);
     QCOMPARE(reader.received(), reply);
+    // Well past the silence of 50 ms after which a download is complete, the line is there.
+    reader.readUntilSilence(150, 5000);
+    QVERIFY(!reader.hungUp());
+    QVERIFY(!simulator.isFinished());
+    reader.close();
     QTRY_VERIFY_WITH_TIMEOUT(simulator.isFinished(), 5000);
 }
 

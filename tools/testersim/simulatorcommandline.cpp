@@ -3,6 +3,7 @@
 #include "sampleresults.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <limits>
@@ -10,6 +11,8 @@
 // The fastest standard rate a serial port offers; anything above is no serial line.
 static constexpr qint64 HighestBaudRate = 4000000;
 // Long enough for any test or demonstration, short enough to stay clear of overflows.
+// Far more than a tester's memory holds; the whole reply is kept in memory.
+static constexpr qint64 MaxReplyBytes = 64LL * 1024 * 1024;
 static constexpr qint64 LongestWaitMs = 24LL * 60 * 60 * 1000;
 
 // A whole decimal number within [lowest, highest]: no sign, no spaces, no unit.
@@ -134,12 +137,26 @@ bool SimulatorCommandLine::readReply()
 {
     replyOrigin =
         parser.isSet(dataOption) ? parser.value(dataOption) : SampleResults::resourcePath();
+    // A device or a FIFO (/dev/zero, say) has no end to read to.
+    const QFileInfo info(replyOrigin);
+    if (info.exists() && !info.isFile()) {
+        error = tr("Cannot use %1: the reply must come from a regular file.").arg(replyOrigin);
+        return false;
+    }
     QFile file(replyOrigin);
     if (!file.open(QIODevice::ReadOnly)) {
         error = tr("Cannot read %1: %2").arg(replyOrigin, file.errorString());
         return false;
     }
-    parsedSettings.reply = file.readAll();
+    // Read one byte beyond the limit, so that a file growing meanwhile is refused as well.
+    parsedSettings.reply = file.read(MaxReplyBytes + 1);
+    if (parsedSettings.reply.size() > MaxReplyBytes) {
+        parsedSettings.reply.clear();
+        error = tr("Cannot use %1: a reply of more than %2 MiB is more than a tester holds.")
+                      .arg(replyOrigin)
+                      .arg(MaxReplyBytes / (1024 * 1024));
+        return false;
+    }
     if (file.error() != QFileDevice::NoError) {
         error = tr("Cannot read %1: %2").arg(replyOrigin, file.errorString());
         return false;

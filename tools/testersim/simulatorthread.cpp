@@ -11,8 +11,6 @@ using namespace std::chrono_literals;
 static constexpr auto ProbeInterval = 10ms;
 // A piece of a command that is not completed within this time was something else.
 static constexpr auto HoldBackLimit = 1s;
-// Longest wait at the end for the program to take the last reply.
-static constexpr auto LingerLimit = 2s;
 
 SimulatorThread::SimulatorThread(const SimulatorSettings &settings, QObject *parent)
     : QThread(parent), settings(settings), link(settings.linkPath)
@@ -155,25 +153,26 @@ void SimulatorThread::run()
     if (phase == Phase::Sending)
         finishTransfer(TransferReport::Ending::Stopped);
     else if (done && current.ending == TransferReport::Ending::Completed)
-        lingerUntilTaken();
+        lingerUntilClosed();
 }
 
-// Closing the master drops whatever the program has not read yet, which a real line would
-// still deliver after the tester went quiet. So the line stays until the program has taken
-// the reply, has closed its end, or seems to have stopped reading.
-void SimulatorThread::lingerUntilTaken()
+// Closing the master is a hang-up for the program: it drops whatever has not been read yet
+// and, inside the silence that ends a download, turns a complete reply into a lost line. A
+// real tester stays on the line after its reply, so the line stays until the program has
+// closed its end (or the simulator is stopped).
+void SimulatorThread::lingerUntilClosed()
 {
-    const Clock::time_point giveUpAt = Clock::now() + LingerLimit;
-    int emptyLooks = 0;
-    while (!isInterruptionRequested() && Clock::now() < giveUpAt) {
+    while (!isInterruptionRequested()) {
         const PseudoTerminal::Events events =
             terminal.wait(PseudoTerminal::Event::Readable, Clock::now());
         if (events & (PseudoTerminal::Event::NoSlave | PseudoTerminal::Event::Failed))
             return;
-        // Twice, since bytes on their way into the queue are not counted yet.
-        emptyLooks = terminal.bytesUnread() == 0 ? emptyLooks + 1 : 0;
-        if (emptyLooks == 2)
-            return;
+        if (events & PseudoTerminal::Event::Readable) {
+            // Whatever the program still sends is not answered any more.
+            QByteArray ignored;
+            if (terminal.readAvailable(&ignored) != PseudoTerminal::ReadStatus::Drained)
+                return;
+        }
         terminal.wait({}, Clock::now() + ProbeInterval);
     }
 }

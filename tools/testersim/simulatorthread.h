@@ -70,7 +70,7 @@ private:
     bool sendDue();
     bool hangUp();
     void finishTransfer(TransferReport::Ending ending);
-    void lingerUntilTaken();
+    void lingerUntilClosed();
     bool adoptLine();
     void fail(const QString &message);
 

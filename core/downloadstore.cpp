@@ -1,0 +1,97 @@
+#include "downloadstore.h"
+
+#include "datafilewriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// The window's organisation and application names, which make its application data folder.
+// The command line has names of its own, yet keeps its downloads where the window shows them.
+const char OrganizationFolder[] = "Varnholt";
+const char ApplicationFolder[] = "Varnholt Raduz Quillon";
+const char StoreFolder[] = "downloads";
+
+QString portPart(const QString &port)
+{
+    // /dev/pts/3 becomes pts-3: the folder below /dev is part of the port's name.
+    const QLatin1String devices("/dev/");
+    QString name = port.startsWith(devices) ? port.mid(devices.size()) : QFileInfo(port).fileName();
+    for (QChar &c : name) {
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                           (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                           c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!plain)
+            c = QLatin1Char('-');
+    }
+    return name.isEmpty() ? QStringLiteral("port") : name;
+}
+
+} // namespace
+
+DownloadStore::DownloadStore() : storeFolder(standardFolder()) {}
+
+DownloadStore::DownloadStore(const QString &folder) : storeFolder(folder) {}
+
+QString DownloadStore::standardFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QLatin1Char('/') + QLatin1String(OrganizationFolder) + QLatin1Char('/') +
+           QLatin1String(ApplicationFolder) + QLatin1Char('/') + QLatin1String(StoreFolder);
+}
+
+QString DownloadStore::fileName(const QDateTime &when, const QString &port)
+{
+    return when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QLatin1Char('_') +
+           portPart(port) + QLatin1String(".txt");
+}
+
+QString DownloadStore::keep(const QByteArray &data, const QString &port, const QDateTime &when,
+                            QString *errorString) const
+{
+    if (!DataFileWriter::makeFolder(storeFolder, errorString))
+        return QString();
+    const QString name = fileName(when, port);
+    const QString base = name.chopped(4);
+    // Two downloads within a second from the same port get a number, never one name.
+    for (int number = 1; number <= 1000; ++number) {
+        const QString path =
+            QDir(storeFolder)
+                .filePath(number == 1 ? name : QStringLiteral("%1_%2.txt").arg(base).arg(number));
+        switch (DataFileWriter::write(path, data, DataFileWriter::Existing::Keep, errorString)) {
+        case DataFileWriter::Result::Written:
+            return path;
+        case DataFileWriter::Result::Failed:
+            return QString();
+        case DataFileWriter::Result::LeftExisting:
+            break;
+        }
+    }
+    if (errorString)
+        *errorString = DataFileWriter::systemErrorText(EEXIST);
+    return QString();
+}
+
+QStringList DownloadStore::recent(int count) const
+{
+    QFileInfoList files = QDir(storeFolder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
+    // By the time of writing, since the names tell the time only to the second; the name, which
+    // begins with that time, where the clock's tick was too coarse to tell.
+    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QDateTime aTime = a.lastModified();
+        const QDateTime bTime = b.lastModified();
+        if (aTime != bTime)
+            return aTime > bTime;
+        return a.fileName() > b.fileName();
+    });
+    QStringList paths;
+    for (const QFileInfo &file : files.mid(0, count))
+        paths << file.filePath();
+    return paths;
+}

@@ -1,0 +1,122 @@
+#include "downloadstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+static QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+class DownloadStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileName_data();
+    void fileName();
+    void keepsBytesUnchangedUnderNewNames();
+    void recentNewestFirst();
+    void standardFolderIsPerUser();
+    void failureSaysWhy();
+};
+
+void DownloadStoreTest::fileName_data()
+{
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("expected");
+
+    const QDateTime when(QDate(2026, 12, 12), QTime(14, 3, 22));
+    QTest::newRow("port name") << when << "ttyUSB0"
+                               << "2026-12-12_14-03-22_ttyUSB0.txt";
+    QTest::newRow("device path") << when << "/dev/ttyACM1"
+                                 << "2026-12-12_14-03-22_ttyACM1.txt";
+    QTest::newRow("pseudo-terminal") << when << "/dev/pts/3"
+                                     << "2026-12-12_14-03-22_pts-3.txt";
+    QTest::newRow("odd characters made plain") << when << "/tmp/my tester:1"
+                                               << "2026-12-12_14-03-22_my-tester-1.txt";
+    QTest::newRow("no port") << QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)) << ""
+                             << "2027-01-02_03-04-05_port.txt";
+}
+
+void DownloadStoreTest::fileName()
+{
+    QFETCH(QDateTime, when);
+    QFETCH(QString, port);
+    QFETCH(QString, expected);
+
+    QCOMPARE(DownloadStore::fileName(when, port), expected);
+}
+
+void DownloadStoreTest::keepsBytesUnchangedUnderNewNames()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // The store's folder is made when the first download is kept.
+    const DownloadStore store(home.filePath("data/downloads"));
+    const QDateTime when(QDate(2026, 12, 12), QTime(14, 3, 22));
+    const QByteArray first("1.5,230\r\n\0\x80\xff", 12);
+
+    QString error;
+    const QString kept = store.keep(first, "/dev/ttyUSB0", when, &error);
+    QVERIFY2(!kept.isEmpty(), qPrintable(error));
+    QCOMPARE(kept, home.filePath("data/downloads/2026-12-12_14-03-22_ttyUSB0.txt"));
+    QCOMPARE(readAll(kept), first);
+
+    // A second download within the same second keeps the first one.
+    const QString second = store.keep("second", "ttyUSB0", when, &error);
+    QCOMPARE(second, home.filePath("data/downloads/2026-12-12_14-03-22_ttyUSB0_2.txt"));
+    QCOMPARE(readAll(second), QByteArray("second"));
+    QCOMPARE(readAll(kept), first);
+    QCOMPARE(QDir(store.folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void DownloadStoreTest::recentNewestFirst()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const DownloadStore store(home.path());
+    const QDateTime start(QDate(2026, 12, 31), QTime(23, 59, 58));
+    QStringList kept;
+    for (int i = 0; i < 4; ++i)
+        kept.prepend(store.keep(QByteArray::number(i), "ttyUSB0", start.addSecs(i)));
+    QCOMPARE(store.recent(10), kept);
+    QCOMPARE(store.recent(2), kept.mid(0, 2));
+    QCOMPARE(DownloadStore(home.filePath("none")).recent(5), QStringList());
+}
+
+void DownloadStoreTest::standardFolderIsPerUser()
+{
+    // The test's own XDG_DATA_HOME stands for the user's.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QVERIFY(!data.isEmpty());
+    QCOMPARE(DownloadStore::standardFolder(), data + "/Varnholt/Varnholt Raduz Quillon/downloads");
+    QCOMPARE(DownloadStore().folder(), DownloadStore::standardFolder());
+}
+
+void DownloadStoreTest::failureSaysWhy()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QFile file(home.filePath("taken"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString error;
+    QCOMPARE(DownloadStore(home.filePath("taken/downloads"))
+                 .keep("data", "ttyUSB0", QDateTime::currentDateTime(), &error),
+             QString());
+    QCOMPARE(error, QString::fromLocal8Bit(strerror(ENOTDIR)));
+}
+
+QTEST_GUILESS_MAIN(DownloadStoreTest)
+#include "tst_downloadstore.moc"
