@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include "dialoglanguage.h"
+#include "programdata.h"
 #include "settingskeys.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,13 @@
 
 #include <memory>
 
-static QString besideExecutable()
+// Beside the executable, then below the installation prefix.
+static QStringList programTranslationsDirectories()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-           SettingsKeys::TranslationsDirectory;
+    QStringList directories;
+    for (const QString &directory : ProgramData::directories())
+        directories.append(directory + QLatin1Char('/') + SettingsKeys::TranslationsDirectory);
+    return directories;
 }
 
 bool installTranslations(QObject *owner, const QString &dir)
@@ -76,10 +80,16 @@ QString catalogueLanguageCode(const QString &cataloguePath)
 QString translationsDirectory()
 {
     // Started from a desktop menu the working directory is the home folder, where nothing of
-    // the program lies; the catalogues that ship with it are beside the executable.
+    // the program lies; the catalogues that ship with it are beside the executable or, once
+    // installed, below the installation prefix.
     if (QDir(SettingsKeys::TranslationsDirectory).exists())
         return SettingsKeys::TranslationsDirectory;
-    return besideExecutable();
+    const QStringList candidates = programTranslationsDirectories();
+    for (const QString &directory : candidates) {
+        if (QDir(directory).exists())
+            return directory;
+    }
+    return candidates.first();
 }
 
 QStringList searchedTranslationsDirectories()
@@ -87,5 +97,5 @@ QStringList searchedTranslationsDirectories()
     const QString inWorkingDirectory = QDir(SettingsKeys::TranslationsDirectory).absolutePath();
     if (QDir(SettingsKeys::TranslationsDirectory).exists())
         return {inWorkingDirectory};
-    return {inWorkingDirectory, besideExecutable()};
+    return QStringList{inWorkingDirectory} + programTranslationsDirectories();
 }

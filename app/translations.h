@@ -26,7 +26,8 @@ QStringList applicationCatalogues(const QString &dir);
 QString catalogueLanguageCode(const QString &cataloguePath);
 
 // Where the catalogues are looked for: the relative "Translations" of the working directory
-// when there is one, otherwise the folder beside the executable.
+// when there is one, otherwise the first folder of the program's own that has one: beside the
+// executable, then share/raduz-lumadex below the installation prefix.
 QString translationsDirectory();
 
 // The folders translationsDirectory() looked at, as absolute paths, in the order it did.

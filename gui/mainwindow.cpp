@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
+#include "applicationicon.h"
 #include "dialoglanguage.h"
 #include "portenumeration.h"
 #include "portinfo.h"
+#include "programdata.h"
 #include "settingskeys.h"
 #include "translations.h"
 
@@ -46,7 +48,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     else
         ui.actionConvertCsvData->setChecked(convertData.toBool());
 
-    setWindowIcon(QIcon(QStringLiteral(":/VarnholtQuillon.png")));
+    setWindowIcon(applicationIcon());
 
     // Owned by the window; it only sits in the status bar while a download runs.
     progressBar = new QProgressBar(this);
@@ -135,9 +137,8 @@ void MainWindow::changeLanguage()
 void MainWindow::showHelp()
 {
     const QString language = QLocale().name().left(2);
-    const QString path = QStringLiteral("%1/Help/VarnholtSolarQuillonHelp_%2.html")
-                             .arg(QCoreApplication::applicationDirPath())
-                             .arg(language);
+    const QString path =
+        ProgramData::locate(QStringLiteral("Help/VarnholtSolarQuillonHelp_%1.html").arg(language));
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -404,9 +404,13 @@ void TranslationsTest::translationsDirectory()
 
     const QString inWorkingDirectory = QDir::currentPath() + QStringLiteral("/Translations");
     const QString beside = QCoreApplication::applicationDirPath() + QLatin1String("/Translations");
+    // Where an installation keeps them: share/raduz-lumadex below the program's prefix.
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                              QLatin1String("/../share/raduz-lumadex/Translations"));
     if (besideProgram) {
         QCOMPARE(::translationsDirectory(), beside);
-        QCOMPARE(searchedTranslationsDirectories(), QStringList({inWorkingDirectory, beside}));
+        QCOMPARE(searchedTranslationsDirectories(),
+                 QStringList({inWorkingDirectory, beside, installed}));
     } else {
         QCOMPARE(::translationsDirectory(), QStringLiteral("Translations"));
         QCOMPARE(searchedTranslationsDirectories(), QStringList({inWorkingDirectory}));
