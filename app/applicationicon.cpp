@@ -11,9 +11,9 @@ QIcon applicationIcon()
                              QStringLiteral("/icons/hicolor/scalable/apps/") +
                              ApplicationIdentity::DesktopFileName + QStringLiteral(".svg");
     if (QFileInfo::exists(scalable)) {
-        // Without the toolkit's SVG icon engine the icon would draw nothing at all.
+        // Without the toolkit's SVG support nothing reads the file and the icon stays null.
         const QIcon icon(scalable);
-        if (!icon.pixmap(32, 32).isNull())
+        if (!icon.isNull())
             return icon;
     }
     return QIcon(QStringLiteral(":/VarnholtQuillon.png"));
