@@ -405,8 +405,9 @@ void TranslationsTest::translationsDirectory()
     const QString inWorkingDirectory = QDir::currentPath() + QStringLiteral("/Translations");
     const QString beside = QCoreApplication::applicationDirPath() + QLatin1String("/Translations");
     // Where an installation keeps them: share/raduz-lumadex below the program's prefix.
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                              QLatin1String("/../share/raduz-lumadex/Translations"));
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QLatin1String("/../share/raduz-lumadex/Translations"));
     if (besideProgram) {
         QCOMPARE(::translationsDirectory(), beside);
         QCOMPARE(searchedTranslationsDirectories(),
