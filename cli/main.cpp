@@ -1,12 +1,15 @@
 // raduz-lumadex-cli: the tester download without a window, for scripts and headless machines.
+#include "autoport.h"
 #include "console.h"
 #include "downloadcommand.h"
 #include "exitstatus.h"
 #include "interruptwatcher.h"
 #include "portlisting.h"
+#include "portnaming.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
 
 #include <cmath>
@@ -28,7 +31,8 @@ private:
     int usageError(const QString &message) const;
     bool readWait(DownloadCommand::Options &options) const;
     int list() const;
-    int download(const DownloadCommand::Options &options) const;
+    int download(DownloadCommand::Options options) const;
+    int chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const;
 
     QCommandLineParser parser;
     QCommandLineOption portOption;
@@ -46,7 +50,10 @@ void printError(const QString &message)
 
 CommandLine::CommandLine()
     : portOption({QStringLiteral("p"), QStringLiteral("port")},
-                 tr("The port to download from: a name as 'list' shows it, or a device path."),
+                 tr("The port to download from: a name as 'list' shows it, a device path "
+                    "(such as a stable path below /dev/serial/by-id), or auto for the only "
+                    "USB or Bluetooth serial adapter present, waiting for one to be plugged "
+                    "in when there is none."),
                  tr("PORT")),
       outputOption({QStringLiteral("o"), QStringLiteral("output")},
                    tr("Write the data to FILE, replacing it only once the download is "
@@ -62,8 +69,9 @@ CommandLine::CommandLine()
     parser.setApplicationDescription(
         tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
            "Commands:\n"
-           "  list       One line per serial port: name, device path, friendly name and,\n"
-           "             for USB adapters, VID:PID; separated by tabs.\n"
+           "  list       One line per serial port: name, device path, friendly name,\n"
+           "             VID:PID and stable path, separated by tabs; an unknown field is\n"
+           "             empty, control characters in a field are escaped (\\t, \\n, \\xHH).\n"
            "  download   Sends the tester its two commands and writes the reply, which\n"
            "             ends at the first silence after data, unchanged.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
@@ -152,14 +160,14 @@ int CommandLine::list() const
     for (const QString &line : PortListing::presentPorts())
         text += line + QLatin1Char('\n');
     QString error;
-    if (!Console::writeStandardOutput(text.toLocal8Bit(), &error)) {
+    if (!Console::writeStandardOutput(text.toUtf8(), &error)) {
         printError(tr("Could not write to standard output: %1").arg(error));
         return ExitStatus::WriteFailed;
     }
     return ExitStatus::Saved;
 }
 
-int CommandLine::download(const DownloadCommand::Options &options) const
+int CommandLine::download(DownloadCommand::Options options) const
 {
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
@@ -168,6 +176,12 @@ int CommandLine::download(const DownloadCommand::Options &options) const
         printError(tr("Ctrl-C will end the program without writing anything: %1")
                        .arg(watcher.errorString()));
 
+    if (options.port == QLatin1String("auto")) {
+        const int status = chooseAdapter(options, watcher);
+        if (status >= 0)
+            return status;
+    }
+
     DownloadCommand downloadCommand(options);
     QObject::connect(&watcher, &InterruptWatcher::interrupted, &downloadCommand,
                      &DownloadCommand::interrupt);
@@ -175,6 +189,63 @@ int CommandLine::download(const DownloadCommand::Options &options) const
     if (!downloadCommand.start())
         return downloadCommand.exitStatus();
     return QCoreApplication::exec();
+}
+
+// Puts the only adapter's device path into options.port, waiting for one when there is none.
+// Returns the exit status when the program ends here, else -1.
+int CommandLine::chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const
+{
+    const int limitMs = options.firstByteLimitMs;
+    AutoPort autoPort;
+    AutoPort::Outcome outcome = autoPort.start(limitMs);
+    if (outcome == AutoPort::Outcome::Waiting) {
+        Console::writeStandardError(
+            tr("Waiting for a USB or Bluetooth serial adapter to be plugged in...") +
+            QLatin1Char('\n'));
+        QEventLoop loop;
+        bool interrupted = false;
+        QObject::connect(&autoPort, &AutoPort::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&watcher, &InterruptWatcher::interrupted, &loop, [&] {
+            interrupted = true;
+            loop.quit();
+        });
+        loop.exec();
+        if (interrupted) {
+            printError(tr("Interrupted while waiting for an adapter."));
+            return ExitStatus::Interrupted;
+        }
+        outcome = autoPort.outcome();
+    }
+
+    switch (outcome) {
+    case AutoPort::Outcome::Found:
+        break;
+    case AutoPort::Outcome::Several: {
+        printError(tr("Several serial adapters are present; choose one with --port:"));
+        QString text;
+        for (const QString &line : PortListing::lines(autoPort.adapters()))
+            text += line + QLatin1Char('\n');
+        Console::writeStandardError(text);
+        return ExitStatus::OpenFailed;
+    }
+    case AutoPort::Outcome::NoneInTime:
+        printError(tr("No USB or Bluetooth serial adapter was plugged in within %1 s.")
+                       .arg(limitMs / 1000.0));
+        return ExitStatus::OpenFailed;
+    case AutoPort::Outcome::Idle:
+    case AutoPort::Outcome::Waiting:
+        return ExitStatus::OpenFailed;
+    }
+
+    const PortInfo port = autoPort.port();
+    Console::writeStandardError(tr("Using %1").arg(PortNaming::displayName(port)) +
+                                QLatin1Char('\n'));
+    options.port = port.devicePath;
+    // --wait bounds the whole time until the first byte, the wait for the adapter included.
+    if (limitMs >= 0)
+        options.firstByteLimitMs =
+            int(qMax<qint64>(1, limitMs - autoPort.elapsedMilliseconds()));
+    return -1;
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "portinfo.h"
 #include "ui_mainwindow.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
+class PortWatcher;
 class QProgressBar;
 class QTimer;
 
@@ -33,6 +36,9 @@ public:
 private slots:
     void changeLanguage();
     void refreshPorts();
+    void chooseOtherPort();
+    void portsChanged();
+    void portActivated(int index);
     void download();
     void cancelDownload();
     void readyRead();
@@ -44,7 +50,20 @@ private slots:
     void convertDataToggled(bool checked);
 
 private:
+    // What the chooser's entries carry besides their text.
+    enum PortRole {
+        DevicePathRole = Qt::UserRole, // what the download opens
+        PortNameRole,                  // what the settings store keeps
+        IdentityRole,                  // the adapter's stable identity, if it has one
+    };
+
     void connectSignals();
+    void showPorts(const QList<PortInfo> &ports, const QStringList &appeared);
+    void addPortEntry(const PortInfo &info);
+    QString currentPortName() const;
+    QString currentPortIdentity() const;
+    void rememberCurrentPort();
+    void storeCurrentPort();
     void endLostDownload();
     void appendToPane(const QByteArray &chunk);
     void flushPane();
@@ -65,4 +84,14 @@ private:
     // per read, and turned into the pane's text only then.
     QByteArray pendingPaneText;
     QTimer *paneTimer = nullptr;
+
+    // Plug-in detection and what the chooser was last built from. Changes seen during a
+    // download wait for its end.
+    PortWatcher *portWatcher = nullptr;
+    QList<PortInfo> shownPorts;
+    bool portsChangedMeanwhile = false;
+    // A device path typed through Tools > Other Port..., offered beside the listed ports.
+    QString otherPortPath;
+    // The stable identity of the adapter the user chose last, found again under a new name.
+    QString rememberedIdentity;
 };

@@ -29,6 +29,9 @@ void MainWindow::download()
 
     const QString portName =
         ui.comPorts->itemData(ui.comPorts->currentIndex(), Qt::UserRole).toString();
+    // Kept now rather than only when the window closes, so a crash or a power cut in the
+    // field does not lose which adapter was used.
+    storeCurrentPort();
     serialDevice = new Cv::WinSerialDeviceAsync(this, portName);
     serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
@@ -75,6 +78,9 @@ void MainWindow::cancelDownload()
     serialDevice->close();
     delete serialDevice;
     serialDevice = nullptr;
+
+    if (portsChangedMeanwhile)
+        portsChanged();
 }
 
 void MainWindow::readyRead()

@@ -11,6 +11,8 @@ packages=(
     libqt6svg6 librsvg2-bin
     # the package test: CPack's Debian generator and the checks of what it made
     dpkg-dev file desktop-file-utils appstream man-db bash-completion lintian
+    # The Windows layer, cross-built and tested under Wine (tests/win/)
+    g++-mingw-w64-x86-64 wine wine64
 )
 
 missing=()

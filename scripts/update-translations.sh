@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 
 sources=()
-for folder in app gui core tools cli; do
+for folder in app gui core serial tools cli; do
     if [ -d "$root/$folder" ]; then
         sources+=("$root/$folder")
     fi

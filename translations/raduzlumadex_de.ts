@@ -4,12 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+49"/>
-        <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
-        <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, oder ein Gerätepfad.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../cli/main.cpp" line="+57"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -39,12 +34,18 @@
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-14"/>
+        <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
-  list       One line per serial port: name, device path, friendly name and,
-             for USB adapters, VID:PID; separated by tabs.
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
 
@@ -53,8 +54,10 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
-  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename
-             und bei USB-Adaptern VID:PID; durch Tabulatoren getrennt.
+  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename,
+             VID:PID und fester Pfad, durch Tabulatoren getrennt; ein
+             unbekanntes Feld bleibt leer, Steuerzeichen in einem Feld werden
+             umschrieben (\t, \n, \xHH).
   download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
              die mit der ersten Pause nach Daten endet, unverändert.
 
@@ -63,7 +66,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>list or download</source>
         <translation>list oder download</translation>
     </message>
@@ -116,6 +119,31 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+3"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waiting for a USB or Bluetooth serial adapter to be plugged in...</source>
+        <translation>Warte darauf, dass ein serieller USB- oder Bluetooth-Adapter angeschlossen wird...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interrupted while waiting for an adapter.</source>
+        <translation>Beim Warten auf einen Adapter abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Several serial adapters are present; choose one with --port:</source>
+        <translation>Mehrere serielle Adapter sind vorhanden; wählen Sie einen mit --port:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No USB or Bluetooth serial adapter was plugged in within %1 s.</source>
+        <translation>Innerhalb von %1 s wurde kein serieller USB- oder Bluetooth-Adapter angeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Using %1</source>
+        <translation>Verwende %1</translation>
     </message>
 </context>
 <context>
@@ -408,7 +436,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Geräteverbindung</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -448,13 +476,13 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Ländereinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+44"/>
+        <location line="+11"/>
+        <location line="+52"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-40"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -472,6 +500,16 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+3"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other Port…</source>
+        <translation>Anderer Anschluss…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uses a port given by its device path</source>
+        <translation>Verwendet einen Anschluss, der über seinen Gerätepfad angegeben wird</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -504,12 +542,12 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>CSV-Daten umwandeln</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+75"/>
+        <location filename="../gui/mainwindow.cpp" line="+85"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+39"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -537,12 +575,12 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+68"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
@@ -577,7 +615,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -592,7 +630,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Dezimalpunkte werden durch Kommas ersetzt und die Kommas zwischen den Feldern durch Semikolons.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-18"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
@@ -626,6 +664,66 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+6"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
+        <source>Plugged in: %1</source>
+        <translation>Angeschlossen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unplugged: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>VID:PID %1</source>
+        <translation>VID:PID %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other Port</source>
+        <translation>Anderer Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</source>
+        <translation>Gerätepfad des Anschlusses, zum Beispiel ein Pfad unter
+/dev/serial/by-id oder die Verknüpfung des Prüfgeräte-Simulators:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the full path of the device.</source>
+        <translation>Bitte geben Sie den vollständigen Pfad des Geräts ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with /, for example /dev/ttyUSB0.</source>
+        <translation>Er beginnt mit /, zum Beispiel /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no device at %1.</source>
+        <translation>Unter %1 gibt es kein Gerät.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check that the adapter is plugged in and the path is spelt right.</source>
+        <translation>Prüfen Sie, ob der Adapter angeschlossen und der Pfad richtig geschrieben ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PortEnumeration</name>
+    <message>
+        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <source>Bluetooth serial</source>
+        <translation>Serieller Bluetooth-Anschluss</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+49"/>
-        <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
-        <translation>The port to download from: a name as &apos;list&apos; shows it, or a device path.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../cli/main.cpp" line="+57"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -39,12 +34,18 @@
         <translation>SECONDS</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-14"/>
+        <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
-  list       One line per serial port: name, device path, friendly name and,
-             for USB adapters, VID:PID; separated by tabs.
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
 
@@ -53,8 +54,9 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
-  list       One line per serial port: name, device path, friendly name and,
-             for USB adapters, VID:PID; separated by tabs.
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
 
@@ -62,7 +64,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written, 5 connection lost, 130 interrupted.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>list or download</source>
         <translation>list or download</translation>
     </message>
@@ -115,6 +117,31 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+3"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Ctrl-C will end the program without writing anything: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waiting for a USB or Bluetooth serial adapter to be plugged in...</source>
+        <translation>Waiting for a USB or Bluetooth serial adapter to be plugged in...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interrupted while waiting for an adapter.</source>
+        <translation>Interrupted while waiting for an adapter.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Several serial adapters are present; choose one with --port:</source>
+        <translation>Several serial adapters are present; choose one with --port:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No USB or Bluetooth serial adapter was plugged in within %1 s.</source>
+        <translation>No USB or Bluetooth serial adapter was plugged in within %1 s.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Using %1</source>
+        <translation>Using %1</translation>
     </message>
 </context>
 <context>
@@ -407,7 +434,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Device Connection</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -447,13 +474,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Country Settings</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+44"/>
+        <location line="+11"/>
+        <location line="+52"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-40"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -471,6 +498,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+3"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Refreshes the list of COM ports</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other Port…</source>
+        <translation>Other Port…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uses a port given by its device path</source>
+        <translation>Uses a port given by its device path</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -503,12 +540,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Convert CSV Data</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+75"/>
+        <location filename="../gui/mainwindow.cpp" line="+85"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+39"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -536,12 +573,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+68"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -576,7 +613,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -591,7 +628,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-18"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
@@ -625,6 +662,66 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+6"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>The system could not open the port %1 (error %2).</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
+        <source>Plugged in: %1</source>
+        <translation>Plugged in: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unplugged: %1</source>
+        <translation>Unplugged: %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>VID:PID %1</source>
+        <translation>VID:PID %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number: %1</source>
+        <translation>Serial number: %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other Port</source>
+        <translation>Other Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</source>
+        <translation>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the full path of the device.</source>
+        <translation>Please enter the full path of the device.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with /, for example /dev/ttyUSB0.</source>
+        <translation>It begins with /, for example /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no device at %1.</source>
+        <translation>There is no device at %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check that the adapter is plugged in and the path is spelt right.</source>
+        <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
+    </message>
+</context>
+<context>
+    <name>PortEnumeration</name>
+    <message>
+        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <source>Bluetooth serial</source>
+        <translation>Bluetooth serial</translation>
     </message>
 </context>
 <context>

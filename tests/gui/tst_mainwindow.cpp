@@ -61,6 +61,7 @@ void MainWindowTest::initTestCase()
     QCoreApplication::setApplicationName("Varnholt Raduz Quillon");
     // No real ports of the test machine end up in the chooser.
     PortEnumeration::setSysfsRoot(emptySysfs.path());
+    PortEnumeration::setDeviceRoot(emptySysfs.path());
 }
 
 void MainWindowTest::init()
@@ -88,6 +89,7 @@ void MainWindowTest::objectTree_data()
     } rows[] = {
         {"actionExit", "QAction", "MainWindow"},
         {"actionRefreshPorts", "QAction", "MainWindow"},
+        {"actionOtherPort", "QAction", "MainWindow"},
         {"actionAbout", "QAction", "MainWindow"},
         {"actionChangeLanguage", "QAction", "MainWindow"},
         {"actionHelp", "QAction", "MainWindow"},
@@ -148,6 +150,8 @@ void MainWindowTest::texts_data()
         {"actionExit", "toolTip", "Quits the application"},
         {"actionRefreshPorts", "text", "Refresh Ports"},
         {"actionRefreshPorts", "toolTip", "Refreshes the list of COM ports"},
+        {"actionOtherPort", "text", "Other Port…"},
+        {"actionOtherPort", "toolTip", "Uses a port given by its device path"},
         {"actionAbout", "text", "About"},
         {"actionAbout", "toolTip", "Shows version information about Raduz Lumadex"},
         {"actionChangeLanguage", "text", "Change Language..."},
@@ -231,7 +235,8 @@ void MainWindowTest::menus()
              QStringList({"menuFile", "menuTools", "menuHelp"}));
     QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()), QStringList({"actionExit"}));
     QCOMPARE(names(child<QMenu>(window, "menuTools")->actions()),
-             QStringList({"actionRefreshPorts", "actionChangeLanguage", "menuCountrySettings"}));
+             QStringList({"actionRefreshPorts", "actionOtherPort", "actionChangeLanguage",
+                          "menuCountrySettings"}));
     QCOMPARE(names(child<QMenu>(window, "menuCountrySettings")->actions()),
              QStringList({"actionConvertCsvData"}));
     QCOMPARE(names(child<QMenu>(window, "menuHelp")->actions()),
