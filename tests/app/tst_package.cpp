@@ -107,8 +107,9 @@ echo "${COMPREPLY[*]}"
 
 // Stands in for the installed command line's "list", so no port of this machine is asked.
 static const char FakeLister[] = "#!/bin/sh\n"
-                                 "printf 'ttyUSB0\\t/dev/ttyUSB0\\tFT232R\\t0403:6001\\n'\n"
-                                 "printf 'ttyS4\\t/dev/ttyS4\\tserial\\n'\n";
+                                 "printf 'ttyUSB0\\t/dev/ttyUSB0\\tFT232R\\t0403:6001\\t"
+                                 "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0\\n'\n"
+                                 "printf 'ttyS4\\t/dev/ttyS4\\tserial\\t\\t\\n'\n";
 
 PackageTest::Outcome PackageTest::execute(const QString &program, const QStringList &arguments,
                                           int timeoutMs)
@@ -316,7 +317,7 @@ void PackageTest::tools_data()
     QTest::newRow("completion: ports from list")
         << "bash" << QStringList{"-c",   CompletionHarness, "harness", completion,
                                  lister, "download",        "--port",  ""}
-        << "ttyUSB0 ttyS4";
+        << "auto ttyUSB0 ttyS4";
     QTest::newRow("maintainer script's syntax")
         << "sh" << QStringList{"-n", scratch.filePath(QStringLiteral("control/postinst"))} << "";
 }
