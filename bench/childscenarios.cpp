@@ -5,6 +5,7 @@
 #include "plainreader.h"
 #include "processprobe.h"
 #include "sampleresults.h"
+#include "tablefigure.h"
 #include "testerprotocol.h"
 
 #include <QElapsedTimer>
@@ -270,7 +271,8 @@ RunRecord longLine()
 QStringList names()
 {
     return {QStringLiteral("latency"), QStringLiteral("paced"), QStringLiteral("idle"),
-            QStringLiteral("burst"), QStringLiteral("longline")};
+            QStringLiteral("burst"), QStringLiteral("longline"),
+            QLatin1String(TableFigure::Scenario)};
 }
 
 RunRecord run(const QString &name)
@@ -285,6 +287,8 @@ RunRecord run(const QString &name)
         return burst();
     if (name == QLatin1String("longline"))
         return longLine();
+    if (name == QLatin1String(TableFigure::Scenario))
+        return TableFigure::run();
     RunRecord record;
     record.setText(QStringLiteral("error"), QStringLiteral("unknown scenario ") + name);
     return record;

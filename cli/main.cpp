@@ -6,11 +6,13 @@
 #include "interruptwatcher.h"
 #include "portlisting.h"
 #include "portnaming.h"
+#include "summarycommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -40,6 +42,7 @@ private:
     QCommandLineOption germanOption;
     QCommandLineOption waitOption;
     QString command;
+    QStringList files;
 };
 
 void printError(const QString &message)
@@ -73,12 +76,15 @@ CommandLine::CommandLine()
            "             VID:PID and stable path, separated by tabs; an unknown field is\n"
            "             empty, control characters in a field are escaped (\\t, \\n, \\xHH).\n"
            "  download   Sends the tester its two commands and writes the reply, which\n"
-           "             ends at the first silence after data, unchanged.\n\n"
+           "             ends at the first silence after data, unchanged.\n"
+           "  summary    For each FILE the summary of its table of records, then each\n"
+           "             failed record as its line stands in the file.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
-           "--wait, 4 output not written, 5 connection lost, 130 interrupted."));
-    parser.addPositionalArgument(QStringLiteral("command"), tr("list or download"),
+           "--wait, 4 output not written or a FILE not read, 5 connection lost,\n"
+           "130 interrupted."));
+    parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
                                  tr("list | download --port PORT [--output FILE] [--german] "
-                                    "[--wait SECONDS]"));
+                                    "[--wait SECONDS] | summary FILE..."));
     parser.addOptions({portOption, outputOption, germanOption, waitOption});
     parser.addHelpOption();
     parser.addVersionOption();
@@ -96,9 +102,22 @@ int CommandLine::parse(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usageError(tr("No command given."));
+    command = positional.first();
+
+    if (command == QLatin1String("summary")) {
+        for (const QCommandLineOption &option :
+             {portOption, outputOption, germanOption, waitOption}) {
+            if (parser.isSet(option))
+                return usageError(
+                    tr("'summary' takes no option --%1.").arg(option.names().last()));
+        }
+        files = positional.mid(1);
+        if (files.isEmpty())
+            return usageError(tr("'summary' needs at least one FILE."));
+        return -1;
+    }
     if (positional.size() > 1)
         return usageError(tr("Unexpected argument '%1'.").arg(positional.at(1)));
-    command = positional.first();
 
     if (command == QLatin1String("list")) {
         for (const QCommandLineOption &option :
@@ -141,6 +160,8 @@ int CommandLine::run()
 {
     if (command == QLatin1String("list"))
         return list();
+    if (command == QLatin1String("summary"))
+        return SummaryCommand::run(files);
 
     DownloadCommand::Options options;
     options.port = parser.value(portOption);
@@ -258,6 +279,11 @@ int main(int argc, char *argv[])
     // The serial layer's diagnostic lines would mix with the messages meant for the user and
     // for scripts; QT_LOGGING_RULES="default.debug=true" brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    // The command line speaks English; its catalogue knows the singular of counted words
+    // ("1 record"), which the source texts, written in the plural, do not.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/translations/raduzlumadex_en.qm")))
+        QCoreApplication::installTranslator(&english);
 
     CommandLine commandLine;
     const int status = commandLine.parse(QCoreApplication::arguments());

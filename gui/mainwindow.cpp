@@ -64,6 +64,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
     statusBar()->setMinimumHeight(30);
 
+    ui.resultTable->showMessage(
+        tr("The records appear here as a table after a download or when a file is opened."));
+
     paneTimer = new QTimer(this);
     paneTimer->setSingleShot(true);
     paneTimer->setInterval(25);
@@ -112,6 +115,7 @@ void MainWindow::connectSignals()
     connect(ui.cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
     connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
     connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
+    connect(ui.actionOpenFile, &QAction::triggered, this, &MainWindow::openResultsFile);
 }
 
 void MainWindow::changeLanguage()

@@ -33,6 +33,11 @@ public:
     const QByteArray &downloadedData() const { return receivedData; }
     bool isDownloading() const { return serialDevice != nullptr; }
 
+    // Shows a file in the Text and Table views as if it had just been downloaded, so that
+    // Save writes it again. Asks first when the file is very large; says why when it cannot
+    // be read. False when nothing was opened (also while a download runs).
+    bool openDataFile(const QString &path);
+
 private slots:
     void changeLanguage();
     void refreshPorts();
@@ -44,6 +49,7 @@ private slots:
     void readyRead();
     void readTimeOut();
     void openFile();
+    void openResultsFile();
     void saveFile();
     void showAbout();
     void showHelp();
@@ -71,6 +77,7 @@ private:
     void extendPane(int maxBytes);
     bool askConvertToGerman();
     void showWarning(const QString &text, const QString &informativeText);
+    void showTable();
 
     Ui::MainWindow ui;
     bool restartRequested = false;

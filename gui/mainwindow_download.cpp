@@ -21,6 +21,7 @@ void MainWindow::download()
 
     ui.actionRefreshPorts->setEnabled(false);
     ui.actionChangeLanguage->setEnabled(false);
+    ui.actionOpenFile->setEnabled(false);
     ui.comPorts->setEnabled(false);
 
     statusBar()->showMessage(tr("Now initiate the download on the tester"));
@@ -40,6 +41,7 @@ void MainWindow::download()
     pendingPaneText.clear();
     dataReceived = false;
     receivedData.clear();
+    ui.resultTable->showMessage(tr("The table is built when the download has ended."));
 
     if (serialDevice->open(QIODevice::ReadWrite)) {
         connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
@@ -70,6 +72,7 @@ void MainWindow::cancelDownload()
 
     ui.actionRefreshPorts->setEnabled(true);
     ui.actionChangeLanguage->setEnabled(true);
+    ui.actionOpenFile->setEnabled(true);
     ui.comPorts->setEnabled(true);
 
     statusBar()->clearMessage();
@@ -81,6 +84,9 @@ void MainWindow::cancelDownload()
 
     if (portsChangedMeanwhile)
         portsChanged();
+
+    // Also a cancelled or lost download: the table shows what arrived.
+    showTable();
 }
 
 void MainWindow::readyRead()
@@ -198,4 +204,12 @@ void MainWindow::flushPane()
 void MainWindow::showPendingText()
 {
     extendPane(PaneSliceBytes);
+}
+
+void MainWindow::showTable()
+{
+    if (receivedData.isEmpty())
+        ui.resultTable->showMessage(tr("No data has been received."));
+    else
+        ui.resultTable->showData(receivedData);
 }

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+57"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -48,9 +48,12 @@ Commands:
              empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted.</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
@@ -60,20 +63,22 @@ Befehle:
              umschrieben (\t, \n, \xHH).
   download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
              die mit der ersten Pause nach Daten endet, unverändert.
+  summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
+             dann jeden nicht bestandenen Datensatz als seine Zeile in der Datei.
 
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
-3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben,
-5 Verbindung unterbrochen, 130 abgebrochen.</translation>
+3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
+DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>list or download</source>
-        <translation>list oder download</translation>
+        <location line="+12"/>
+        <source>list, download or summary</source>
+        <translation>list, download oder summary</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
-        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN]</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] | summary DATEI...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -81,12 +86,22 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>&apos;summary&apos; takes no option --%1.</source>
+        <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; braucht mindestens eine DATEI.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&apos;list&apos; takes no option --%1.</source>
         <translation>&apos;list&apos; kennt keine Option --%1.</translation>
     </message>
@@ -101,7 +116,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -235,7 +250,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <location filename="../cli/downloadcommand.cpp" line="+31"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -290,7 +305,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Could not write to standard output: %1</source>
         <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
     </message>
@@ -451,7 +466,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Heruntergeladene Daten</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+28"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -466,7 +491,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Tools</source>
         <translation>Extras</translation>
     </message>
@@ -477,12 +502,22 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+11"/>
-        <location line="+52"/>
+        <location line="+63"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-51"/>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a saved file of results in the Text and Table views</source>
+        <translation>Öffnet eine gespeicherte Ergebnisdatei in den Ansichten Text und Tabelle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -542,12 +577,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>CSV-Daten umwandeln</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+85"/>
+        <location filename="../gui/mainwindow.cpp" line="+66"/>
+        <source>The records appear here as a table after a download or when a file is opened.</source>
+        <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -575,12 +615,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+17"/>
+        <source>The table is built when the download has ended.</source>
+        <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
@@ -595,17 +640,55 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
+        <location line="+82"/>
+        <source>No data has been received.</source>
+        <translation>Es wurden keine Daten empfangen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_open.cpp" line="+21"/>
         <location filename="../gui/mainwindow_save.cpp" line="+21"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a file of results</source>
+        <translation>Ergebnisdatei öffnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>&quot;%1&quot; is %2 MiB large.</source>
+        <translation>&quot;%1&quot; ist %2 MiB groß.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opening it takes a while and several times as much memory. Open it anyway?</source>
+        <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Opened &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; geöffnet</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
@@ -737,6 +820,50 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 Bytes empfangen, %2 Bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableModel</name>
+    <message>
+        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <source>failed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Mark</source>
+        <translation>Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableView</name>
+    <message>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <source>Filter: rows containing this text</source>
+        <translation>Filter: Zeilen, die diesen Text enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only failed</source>
+        <translation>Nur nicht bestandene</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Die Tabelle wird aufgebaut…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+51"/>
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… und %n weitere Zeile</numerusform>
+            <numerusform>… und %n weitere Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -884,6 +1011,70 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Der Link %1 auf %2 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableSummary</name>
+    <message numerus="yes">
+        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <source>%n records</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2, %3, %4</source>
+        <comment>table summary: records, passed, failed, other</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n bestanden</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n failed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n nicht bestanden</numerusform>
+            <numerusform>%n nicht bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n sonstiger</numerusform>
+            <numerusform>%n sonstige</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The data has no table shape.</source>
+        <translation>Die Daten haben keine Tabellenform.</translation>
     </message>
 </context>
 <context>

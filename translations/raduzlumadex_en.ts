@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+57"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -48,9 +48,12 @@ Commands:
              empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted.</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -59,19 +62,22 @@ Commands:
              empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</translation>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>list or download</source>
-        <translation>list or download</translation>
+        <location line="+12"/>
+        <source>list, download or summary</source>
+        <translation>list, download or summary</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
-        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -79,12 +85,22 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>&apos;summary&apos; takes no option --%1.</source>
+        <translation>&apos;summary&apos; takes no option --%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; needs at least one FILE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&apos;list&apos; takes no option --%1.</source>
         <translation>&apos;list&apos; takes no option --%1.</translation>
     </message>
@@ -99,7 +115,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -233,7 +249,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <location filename="../cli/downloadcommand.cpp" line="+31"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -288,7 +304,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Could not write to standard output: %1</source>
         <translation>Could not write to standard output: %1</translation>
     </message>
@@ -449,7 +465,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloaded Output</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+28"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -464,7 +490,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>File</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Tools</source>
         <translation>Tools</translation>
     </message>
@@ -475,12 +501,22 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+11"/>
-        <location line="+52"/>
+        <location line="+63"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-51"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a saved file of results in the Text and Table views</source>
+        <translation>Opens a saved file of results in the Text and Table views</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -540,12 +576,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Convert CSV Data</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+85"/>
+        <location filename="../gui/mainwindow.cpp" line="+66"/>
+        <source>The records appear here as a table after a download or when a file is opened.</source>
+        <translation>The records appear here as a table after a download or when a file is opened.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -573,12 +614,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+17"/>
+        <source>The table is built when the download has ended.</source>
+        <translation>The table is built when the download has ended.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -593,17 +639,55 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The data received so far may be incomplete.</translation>
     </message>
     <message>
+        <location line="+82"/>
+        <source>No data has been received.</source>
+        <translation>No data has been received.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_open.cpp" line="+21"/>
         <location filename="../gui/mainwindow_save.cpp" line="+21"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a file of results</source>
+        <translation>Open a file of results</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>Could not open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>&quot;%1&quot; is %2 MiB large.</source>
+        <translation>&quot;%1&quot; is %2 MiB large.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opening it takes a while and several times as much memory. Open it anyway?</source>
+        <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Opened &quot;%1&quot;</source>
+        <translation>Opened &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
@@ -735,6 +819,50 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 bytes received, %2 bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableModel</name>
+    <message>
+        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableView</name>
+    <message>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <source>Filter: rows containing this text</source>
+        <translation>Filter: rows containing this text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only failed</source>
+        <translation>Only failed</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Building the table…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+51"/>
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… and %n more line</numerusform>
+            <numerusform>… and %n more lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -882,6 +1010,70 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Cannot create the link %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>Could not read %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Could not write to standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableSummary</name>
+    <message numerus="yes">
+        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <source>%n records</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2, %3, %4</source>
+        <comment>table summary: records, passed, failed, other</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n passed</numerusform>
+            <numerusform>%n passed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n failed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n other</numerusform>
+            <numerusform>%n other</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The data has no table shape.</source>
+        <translation>The data has no table shape.</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@ private slots:
     void connectionLost();
     void interrupted_data();
     void interrupted();
+    void summary_data();
+    void summary();
+    void summaryOfSeveralFiles();
+    void summaryOfUnreadableFile();
 
 private:
     QString outputPath() const { return work->filePath(QStringLiteral("results.csv")); }
@@ -414,6 +418,9 @@ void CliTest::usageError_data()
     QTest::newRow("--wait infinite")
         << QStringList{"download", "--port", "ttyUSB0", "--wait", "inf"} << "greater than 0";
     QTest::newRow("list with --port") << QStringList{"list", "--port", "ttyUSB0"} << "--port";
+    QTest::newRow("summary without a file") << QStringList{"summary"} << "at least one FILE";
+    QTest::newRow("summary with --german")
+        << QStringList{"summary", "--german", "results.csv"} << "--german";
     QTest::newRow("unknown option")
         << QStringList{"download", "--port", "ttyUSB0", "--baud", "9600"} << "baud";
 }
@@ -440,29 +447,31 @@ void CliTest::download_data()
     QTest::addColumn<QString>("portForm"); // path, name, or link (a stable link to the port)
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QByteArray>("expected");
+    // The table summary on standard error; empty when the reply has no table.
+    QTest::addColumn<QString>("tableSummary");
 
     const QByteArray german("Date,12.03.2024\r\nU/V,R/MOhm\r\n1.5,2.25\r\n");
     const QByteArray converted("Date;12,03,2024\r\nU/V;R/MOhm\r\n1,5;2,25\r\n");
 
     QTest::newRow("bytes unchanged into a file")
-        << "results.csv" << QStringList() << "path" << mixedReply() << mixedReply();
+        << "results.csv" << QStringList() << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("bytes unchanged to standard output")
-        << "" << QStringList() << "path" << mixedReply() << mixedReply();
+        << "" << QStringList() << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("- is standard output")
-        << "-" << QStringList() << "path" << mixedReply() << mixedReply();
+        << "-" << QStringList() << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("port named as the listing names it")
-        << "results.txt" << QStringList() << "name" << mixedReply() << mixedReply();
+        << "results.txt" << QStringList() << "name" << mixedReply() << mixedReply() << "";
     QTest::newRow("port given by a stable link")
-        << "results.txt" << QStringList() << "link" << mixedReply() << mixedReply();
+        << "results.txt" << QStringList() << "link" << mixedReply() << mixedReply() << "";
     QTest::newRow("first byte within --wait")
-        << "results.csv" << QStringList{"--wait", "20"} << "path" << mixedReply() << mixedReply();
+        << "results.csv" << QStringList{"--wait", "20"} << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("--german into a file")
-        << "results.csv" << QStringList{"--german"} << "path" << german << converted;
+        << "results.csv" << QStringList{"--german"} << "path" << german << converted << "2 records";
     // Unlike the window, which converts only .csv files: here the user asked explicitly.
     QTest::newRow("--german whatever the file is called")
-        << "results.txt" << QStringList{"--german"} << "path" << german << converted;
+        << "results.txt" << QStringList{"--german"} << "path" << german << converted << "2 records";
     QTest::newRow("--german to standard output")
-        << "" << QStringList{"-g"} << "path" << german << converted;
+        << "" << QStringList{"-g"} << "path" << german << converted << "2 records";
 }
 
 void CliTest::download()
@@ -472,6 +481,7 @@ void CliTest::download()
     QFETCH(QString, portForm);
     QFETCH(QByteArray, reply);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, tableSummary);
 
     PtyTester tester;
     QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
@@ -517,8 +527,13 @@ void CliTest::download()
     }
     QVERIFY2(run.standardError().contains(QString("Received %1 bytes in ").arg(reply.size())),
              qPrintable(run.standardError()));
-    // Standard error is no terminal here, so it carries the summary and no progress line.
-    QCOMPARE(run.standardError().count('\n'), 1);
+    // Standard error is no terminal here, so it carries the closing line and no progress
+    // line, then the table's summary when the reply has a table.
+    const QStringList errorLines = run.standardError().split('\n');
+    QCOMPARE(errorLines.size(), tableSummary.isEmpty() ? 2 : 3);
+    QVERIFY2(errorLines.first().startsWith("Received "), qPrintable(run.standardError()));
+    if (!tableSummary.isEmpty())
+        QCOMPARE(errorLines.at(1), tableSummary);
     QVERIFY(!run.standardError().contains('\r'));
 }
 
@@ -826,6 +841,90 @@ void CliTest::interrupted()
         return;
     }
     QFAIL("every attempt was disturbed by a stall");
+}
+
+static QByteArray sampleResults()
+{
+    return readFile(QStringLiteral(LUMADEX_SOURCE_DIR "/tools/testersim/sample-results.txt"));
+}
+
+// The sample's records whose result is FAIL, as their lines stand in the file.
+static QList<QByteArray> failedSampleLines()
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &line : sampleResults().split('\n')) {
+        if (line.endsWith(",FAIL\r"))
+            lines.append(line.chopped(1));
+    }
+    return lines;
+}
+
+void CliTest::summary_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("expected");
+
+    QByteArray sampleExpected("197 records: 186 passed, 11 failed, 0 other\n");
+    for (const QByteArray &line : failedSampleLines())
+        sampleExpected += line + '\n';
+    QTest::newRow("the sample") << sampleResults() << sampleExpected;
+    QTest::newRow("one record, failed, quoted")
+        << QByteArray("Name;Ergebnis\r\n\"M\xfcller; Hof\";N,I,O,\r\n")
+        << QByteArray("1 record: 0 passed, 1 failed, 0 other\n\"M\xfcller; Hof\";N,I,O,\n");
+    QTest::newRow("no verdicts") << QByteArray("a,b\n1,2\n3,4\n") << QByteArray("2 records\n");
+    QTest::newRow("no table") << QByteArray("just text\n")
+                              << QByteArray("The data has no table shape.\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("The data has no table shape.\n");
+}
+
+void CliTest::summary()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, expected);
+
+    const QString path = work->filePath(QStringLiteral("results.csv"));
+    QVERIFY(writeFile(path, data));
+    CliRun run({"summary", path});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(run.standardOutput(), expected);
+    QCOMPARE(run.standardError(), QString());
+}
+
+void CliTest::summaryOfSeveralFiles()
+{
+    const QString first = work->filePath(QStringLiteral("first.csv"));
+    const QString second = work->filePath(QStringLiteral("second.txt"));
+    QVERIFY(writeFile(first, QByteArray("No,Result\n1,PASS\n2,FAIL\n")));
+    QVERIFY(writeFile(second, QByteArray("No,Result\n1,ok\n2,ok\n3,?\n")));
+
+    CliRun run({"summary", first, second});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(run.standardOutput(),
+             QFile::encodeName(first) + "\n2 records: 1 passed, 1 failed, 0 other\n2,FAIL\n\n" +
+                 QFile::encodeName(second) + "\n3 records: 2 passed, 0 failed, 1 other\n");
+}
+
+void CliTest::summaryOfUnreadableFile()
+{
+    // The readable file is still summarised; the missing one is named with the reason.
+    const QString present = work->filePath(QStringLiteral("present.csv"));
+    const QString missing = work->filePath(QStringLiteral("missing.csv"));
+    QVERIFY(writeFile(present, QByteArray("No,Result\n1,PASS\n2,PASS\n")));
+
+    CliRun run({"summary", missing, present});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 4);
+    QCOMPARE(run.standardOutput(), QFile::encodeName(present) +
+                                       "\n2 records: 2 passed, 0 failed, 0 other\n");
+    QVERIFY2(run.standardError().startsWith("raduz-lumadex-cli: Could not read " + missing + ": "),
+             qPrintable(run.standardError()));
+
+    CliRun folder({"summary", work->path()});
+    QVERIFY(folder.finish());
+    QCOMPARE(folder.exitCode(), 4);
+    QCOMPARE(folder.standardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -94,6 +94,7 @@ void MainWindowTest::objectTree_data()
         {"actionChangeLanguage", "QAction", "MainWindow"},
         {"actionHelp", "QAction", "MainWindow"},
         {"actionConvertCsvData", "QAction", "MainWindow"},
+        {"actionOpenFile", "QAction", "MainWindow"},
         {"centralWidget", "QWidget", "MainWindow"},
         {"verticalLayout", "QVBoxLayout", "centralWidget"},
         {"groupBox", "QGroupBox", "centralWidget"},
@@ -103,7 +104,11 @@ void MainWindowTest::objectTree_data()
         {"downloadBtn", "QPushButton", "groupBox"},
         {"outputGroupBox", "QGroupBox", "centralWidget"},
         {"verticalLayout_3", "QVBoxLayout", "outputGroupBox"},
-        {"outputTextEdit", "QPlainTextEdit", "outputGroupBox"},
+        {"outputTabs", "QTabWidget", "outputGroupBox"},
+        {"textTab", "QWidget", "qt_tabwidget_stackedwidget"},
+        {"outputTextEdit", "QPlainTextEdit", "textTab"},
+        {"tableTab", "QWidget", "qt_tabwidget_stackedwidget"},
+        {"resultTable", "ResultTableView", "tableTab"},
         {"horizontalLayout_2", "QHBoxLayout", "verticalLayout_3"},
         {"openBtn", "QPushButton", "outputGroupBox"},
         {"saveBtn", "QPushButton", "outputGroupBox"},
@@ -159,6 +164,8 @@ void MainWindowTest::texts_data()
         {"actionHelp", "text", "Help"},
         {"actionHelp", "toolTip", "Shows documentation"},
         {"actionConvertCsvData", "text", "Convert CSV Data"},
+        {"actionOpenFile", "text", "&Open…"},
+        {"actionOpenFile", "toolTip", "Opens a saved file of results in the Text and Table views"},
         {"groupBox", "title", "Device Connection"},
         {"cancelBtn", "text", "Cancel"},
         {"downloadBtn", "text", "Download"},
@@ -233,7 +240,10 @@ void MainWindowTest::menus()
     };
     QCOMPARE(names(child<QMenuBar>(window, "menuBar")->actions()),
              QStringList({"menuFile", "menuTools", "menuHelp"}));
-    QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()), QStringList({"actionExit"}));
+    // Open, a separator, Exit.
+    QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()),
+             QStringList({"actionOpenFile", "", "actionExit"}));
+    QVERIFY(child<QMenu>(window, "menuFile")->actions().at(1)->isSeparator());
     QCOMPARE(names(child<QMenu>(window, "menuTools")->actions()),
              QStringList({"actionRefreshPorts", "actionOtherPort", "actionChangeLanguage",
                           "menuCountrySettings"}));
