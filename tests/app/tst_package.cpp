@@ -92,10 +92,12 @@ static const PackagedFile Files[] = {
     {"usr/share/doc/raduz-lumadex/changelog.gz", 0, nullptr},
 };
 
-// Runs a completion the way bash does on Tab: $1 the completion file, then the words typed.
+// Runs a completion the way bash does on Tab: $1 the share folder that holds it, then the words
+// typed. bash-completion itself finds and loads the file, from inside a function as always.
 static const char CompletionHarness[] = R"(
+export XDG_DATA_DIRS="$1"
 source /usr/share/bash-completion/bash_completion || exit 1
-source "$1" || exit 1
+_completion_loader raduz-lumadex-cli
 shift
 COMP_WORDS=("$@")
 COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
@@ -307,17 +309,16 @@ void PackageTest::tools_data()
             << name.toUpper() + "(1)";
     }
     QTest::newRow("completion's syntax") << "bash" << QStringList{"-n", completion} << "";
+    const QStringList harness{"-c", CompletionHarness, "harness", share, lister};
     QTest::newRow("completion: commands")
-        << "bash" << QStringList{"-c", CompletionHarness, "harness", completion, lister, ""}
-        << "list download";
+        << "bash" << harness + QStringList{""} << "list download summary";
     QTest::newRow("completion: download's options")
-        << "bash"
-        << QStringList{"-c", CompletionHarness, "harness", completion, lister, "download", "--"}
+        << "bash" << harness + QStringList{"download", "--"}
         << "--port --output --german --wait --help";
     QTest::newRow("completion: ports from list")
-        << "bash" << QStringList{"-c",   CompletionHarness, "harness", completion,
-                                 lister, "download",        "--port",  ""}
-        << "auto ttyUSB0 ttyS4";
+        << "bash" << harness + QStringList{"download", "--port", ""} << "auto ttyUSB0 ttyS4";
+    QTest::newRow("completion: summary's files")
+        << "bash" << harness + QStringList{"summary", lister.chopped(3)} << lister;
     QTest::newRow("maintainer script's syntax")
         << "sh" << QStringList{"-n", scratch.filePath(QStringLiteral("control/postinst"))} << "";
 }
