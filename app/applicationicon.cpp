@@ -1,13 +1,13 @@
 #include "applicationicon.h"
 
 #include "applicationidentity.h"
-#include "programdata.h"
+#include "searchfolders.h"
 
 #include <QFileInfo>
 
 QIcon applicationIcon()
 {
-    const QString scalable = ProgramData::shareDirectory() +
+    const QString scalable = installedShareFolder() +
                              QStringLiteral("/icons/hicolor/scalable/apps/") +
                              ApplicationIdentity::DesktopFileName + QStringLiteral(".svg");
     if (QFileInfo::exists(scalable)) {

@@ -8,6 +8,7 @@ namespace ApplicationIdentity {
 const QString OrganizationName = QStringLiteral("Varnholt");
 const QString OrganizationDomain = QStringLiteral("varnholt.de");
 const QString ApplicationName = QStringLiteral("Varnholt Raduz Quillon");
+const QString DisplayName = QStringLiteral("Raduz Lumadex");
 const QString Version = QStringLiteral(LUMADEX_VERSION);
 const QString DesktopFileName = QStringLiteral(LUMADEX_DESKTOP_FILE_NAME);
 
@@ -17,6 +18,7 @@ void apply()
     QCoreApplication::setOrganizationDomain(OrganizationDomain);
     QCoreApplication::setApplicationName(ApplicationName);
     QCoreApplication::setApplicationVersion(Version);
+    QGuiApplication::setApplicationDisplayName(DisplayName);
     QGuiApplication::setDesktopFileName(DesktopFileName);
 }
 

@@ -9,6 +9,9 @@ namespace ApplicationIdentity {
 extern const QString OrganizationName;
 extern const QString OrganizationDomain;
 extern const QString ApplicationName;
+// The product's name, which dialogs without a title of their own show in their title bar;
+// without it they would show the application name above, which only addresses the settings.
+extern const QString DisplayName;
 extern const QString Version;
 // The .desktop entry's name without its suffix; Wayland matches the window to it for the icon.
 extern const QString DesktopFileName;

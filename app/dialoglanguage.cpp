@@ -3,12 +3,16 @@
 #include "settingskeys.h"
 #include "translations.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 
 DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent) : QDialog(parent)
 {
     const QString storedPath = QSettings().value(SettingsKeys::DialogLanguageFilePath).toString();
+    // Compared as files: the choice may have been stored relative to another working
+    // directory, or in full while the list names it relative to this one.
+    const QString storedFile = resolvedStoredCatalogue(storedPath);
     ui.setupUi(this);
 
     // The system's language, not the default locale: at a first start they are the same, and
@@ -26,8 +30,10 @@ DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent) : QDialog(pa
         ui.languageCombo->setItemData(n, code, Qt::UserRole + 1);
 
         // Later matches win, so of two catalogues in the system's language the last is taken.
-        const bool matches =
-            storedPath.isEmpty() ? locale.language() == system.language() : storedPath == path;
+        const bool matches = storedPath.isEmpty()
+                                 ? locale.language() == system.language()
+                                 : !storedFile.isEmpty() &&
+                                       QFileInfo(path).canonicalFilePath() == storedFile;
         if (matches)
             ui.languageCombo->setCurrentIndex(n);
     }

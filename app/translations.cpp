@@ -1,24 +1,21 @@
 #include "translations.h"
 
 #include "dialoglanguage.h"
-#include "programdata.h"
+#include "searchfolders.h"
 #include "settingskeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
 #include <memory>
 
-// Beside the executable, then below the installation prefix.
-static QStringList programTranslationsDirectories()
+static QString catalogueFolderIn(const QString &folder)
 {
-    QStringList directories;
-    for (const QString &directory : ProgramData::directories())
-        directories.append(directory + QLatin1Char('/') + SettingsKeys::TranslationsDirectory);
-    return directories;
+    return folder + QLatin1Char('/') + SettingsKeys::TranslationsDirectory;
 }
 
 bool installTranslations(QObject *owner, const QString &dir)
@@ -40,10 +37,8 @@ bool installTranslations(QObject *owner, const QString &dir)
 
 bool loadApplicationTranslation(QTranslator *translator, const QString &dir)
 {
-    // The loader's own fallbacks apply (".qm" appended, then shortened at "_" or "."), so a
-    // stored path keeps working when only the suffix or the country part differs.
     const QString stored = QSettings().value(SettingsKeys::DialogLanguageFilePath).toString();
-    if (!translator->load(stored)) {
+    if (!loadStoredCatalogue(translator, stored)) {
         auto dialog = std::make_unique<DialogLanguage>(dir);
         if (dialog->languageCount() == 0)
             return false;
@@ -80,22 +75,74 @@ QString catalogueLanguageCode(const QString &cataloguePath)
 QString translationsDirectory()
 {
     // Started from a desktop menu the working directory is the home folder, where nothing of
-    // the program lies; the catalogues that ship with it are beside the executable or, once
-    // installed, below the installation prefix.
-    if (QDir(SettingsKeys::TranslationsDirectory).exists())
-        return SettingsKeys::TranslationsDirectory;
-    const QStringList candidates = programTranslationsDirectories();
-    for (const QString &directory : candidates) {
-        if (QDir(directory).exists())
-            return directory;
+    // the program lies; the catalogues that ship with it are found in a later folder.
+    const QString workingDirectory = QDir::cleanPath(QDir::currentPath());
+    for (const QString &folder : searchFolders()) {
+        const QString dir = catalogueFolderIn(folder);
+        if (applicationCatalogues(dir).isEmpty())
+            continue;
+        // The working directory's folder keeps the relative form in which choices made there
+        // have always been stored; any other is named in full, so it is found from anywhere.
+        return folder == workingDirectory ? SettingsKeys::TranslationsDirectory : dir;
     }
-    return candidates.first();
+    return SettingsKeys::TranslationsDirectory;
 }
 
 QStringList searchedTranslationsDirectories()
 {
-    const QString inWorkingDirectory = QDir(SettingsKeys::TranslationsDirectory).absolutePath();
-    if (QDir(SettingsKeys::TranslationsDirectory).exists())
-        return {inWorkingDirectory};
-    return QStringList{inWorkingDirectory} + programTranslationsDirectories();
+    QStringList directories;
+    for (const QString &folder : searchFolders())
+        directories.append(catalogueFolderIn(folder));
+    return directories;
+}
+
+// Where a stored choice may lie, in order. A relative path (the form stored from the working
+// directory) is tried against every search folder, an absolute one as it is; then the file
+// name in every catalogue folder, for a choice stored before the program moved.
+static QStringList storedCatalogueCandidates(const QString &stored)
+{
+    QStringList candidates;
+    if (stored.isEmpty())
+        return candidates;
+    const QStringList folders = searchFolders();
+    if (QDir::isAbsolutePath(stored)) {
+        candidates.append(stored);
+    } else {
+        for (const QString &folder : folders)
+            candidates.append(folder + QLatin1Char('/') + stored);
+    }
+    const QString name = QFileInfo(stored).fileName();
+    for (const QString &folder : folders) {
+        const QString candidate = catalogueFolderIn(folder) + QLatin1Char('/') + name;
+        if (!candidates.contains(candidate))
+            candidates.append(candidate);
+    }
+    return candidates;
+}
+
+bool loadStoredCatalogue(QTranslator *translator, const QString &stored)
+{
+    // The loader's own fallbacks apply to every candidate (".qm" appended, then shortened at
+    // "_" or "."), so a stored path keeps working when only the suffix or the country differs.
+    for (const QString &candidate : storedCatalogueCandidates(stored)) {
+        if (translator->load(candidate))
+            return true;
+    }
+    return false;
+}
+
+QString resolvedStoredCatalogue(const QString &stored)
+{
+    for (const QString &candidate : storedCatalogueCandidates(stored)) {
+        for (const QString &file : {candidate + QLatin1String(".qm"), candidate}) {
+            const QFileInfo info(file);
+            if (info.isFile())
+                return info.canonicalFilePath();
+        }
+    }
+    // Only the loader's shortened names are left.
+    QTranslator probe;
+    if (loadStoredCatalogue(&probe, stored))
+        return QFileInfo(probe.filePath()).canonicalFilePath();
+    return QString();
 }

@@ -25,10 +25,18 @@ QStringList applicationCatalogues(const QString &dir);
 // The two-letter language code of a catalogue: the two characters before its ".qm".
 QString catalogueLanguageCode(const QString &cataloguePath);
 
-// Where the catalogues are looked for: the relative "Translations" of the working directory
-// when there is one, otherwise the first folder of the program's own that has one: beside the
-// executable, then share/raduz-lumadex below the installation prefix.
+// The catalogue folder to offer: the Translations folder of the first search folder that holds
+// an application catalogue, given as the relative "Translations" when that is the working
+// directory's, otherwise in full; the relative "Translations" when there is none at all.
 QString translationsDirectory();
 
-// The folders translationsDirectory() looked at, as absolute paths, in the order it did.
+// The catalogue folders translationsDirectory() looks at, as absolute paths, in its order.
 QStringList searchedTranslationsDirectories();
+
+// Loads the catalogue of a stored choice, from whatever folder the program was started: a
+// relative path is resolved against the search folders, and a path that no longer exists by
+// its file name in their catalogue folders.
+bool loadStoredCatalogue(QTranslator *translator, const QString &stored);
+
+// The file, in canonical form, that a stored choice stands for; empty when there is none.
+QString resolvedStoredCatalogue(const QString &stored);

@@ -1,16 +1,22 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
 #include "applicationicon.h"
+#include "buttonshortcut.h"
 #include "dialoglanguage.h"
+#include "helppage.h"
+#include "helpwindow.h"
 #include "portenumeration.h"
 #include "portinfo.h"
 #include "portwatcher.h"
-#include "programdata.h"
+#include "searchfolders.h"
 #include "settingskeys.h"
+#include "statustipfilter.h"
 #include "translations.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -63,6 +69,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
     statusBar()->setMinimumHeight(30);
+    new StatusTipFilter(this, statusBar());
+
+    setUpKeyboard();
 
     ui.resultTable->showMessage(
         tr("The records appear here as a table after a download or when a file is opened."));
@@ -98,6 +107,21 @@ MainWindow::~MainWindow()
     settings.setValue(SettingsKeys::DevicePortName, currentPortName());
     settings.setValue(SettingsKeys::DevicePortIdentity, currentPortIdentity());
     delete progressBar;
+}
+
+void MainWindow::setUpKeyboard()
+{
+    ui.actionHelp->setShortcuts(QKeySequence::HelpContents);
+    ui.actionExit->setShortcuts(QKeySequence::Quit);
+    ui.actionRefreshPorts->setShortcuts(QKeySequence::Refresh);
+    // The buttons' own shortcuts are their mnemonics; these act only while they are shown.
+    ButtonShortcut::create(QKeySequence::Save, ui.saveBtn, this);
+    ButtonShortcut::create(QKeySequence::Cancel, ui.cancelBtn, this);
+
+    // Read-only text takes the focus without showing it; a text cursor shows where it is, and
+    // lets the keyboard select and copy as the mouse can.
+    ui.outputTextEdit->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                               Qt::TextSelectableByKeyboard);
 }
 
 void MainWindow::connectSignals()
@@ -139,10 +163,26 @@ void MainWindow::changeLanguage()
 
 void MainWindow::showHelp()
 {
-    const QString language = QLocale().name().left(2);
-    const QString path =
-        ProgramData::locate(QStringLiteral("Help/VarnholtSolarQuillonHelp_%1.html").arg(language));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString page = findHelpPage(QLocale().name().left(2));
+    if (page.isEmpty()) {
+        QStringList folders;
+        for (const QString &folder : searchFolders())
+            folders.append(QDir::toNativeSeparators(folder + QStringLiteral("/Help")));
+        showWarning(tr("The help page could not be found."),
+                    tr("It was looked for in: %1").arg(folders.join(QLatin1String(", "))));
+        return;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        return;
+
+    // No browser, or no launcher at all: the page in a window of the program's own.
+    auto *help = findChild<HelpWindow *>();
+    if (!help)
+        help = new HelpWindow(this);
+    help->showPage(page);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void MainWindow::showAbout()
@@ -151,5 +191,5 @@ void MainWindow::showAbout()
         tr("Raduz Lumadex\n\n %1\n",
            "The %1 is replaced with the version number so please don't remove it!")
             .arg(QCoreApplication::applicationVersion());
-    QMessageBox::about(this, tr("About Corvane Raduz Lumadex", "Title of the About box"), text);
+    showAboutBox(this, tr("About Corvane Raduz Lumadex", "Title of the About box"), text);
 }

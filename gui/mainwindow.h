@@ -63,6 +63,7 @@ private:
         IdentityRole,                  // the adapter's stable identity, if it has one
     };
 
+    void setUpKeyboard();
     void connectSignals();
     void showPorts(const QList<PortInfo> &ports, const QStringList &appeared);
     void addPortEntry(const PortInfo &info);
@@ -76,6 +77,7 @@ private:
     void showPendingText();
     void extendPane(int maxBytes);
     bool askConvertToGerman();
+    bool askReplace(const QString &path);
     void showWarning(const QString &text, const QString &informativeText);
     void showTable();
 

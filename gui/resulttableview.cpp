@@ -52,7 +52,7 @@ ResultTableView::ResultTableView(QWidget *parent)
     filterEdit->setObjectName(QStringLiteral("tableFilterEdit"));
     filterEdit->setPlaceholderText(tr("Filter: rows containing this text"));
     filterEdit->setClearButtonEnabled(true);
-    onlyFailedCheck = new QCheckBox(tr("Only failed"), this);
+    onlyFailedCheck = new QCheckBox(tr("Only f&ailed"), this);
     onlyFailedCheck->setObjectName(QStringLiteral("onlyFailedCheck"));
 
     tableView = new QTableView(this);

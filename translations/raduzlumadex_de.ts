@@ -452,21 +452,16 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location line="+68"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Download</source>
-        <translation>Herunterladen</translation>
+        <source>&amp;Download</source>
+        <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Downloaded Output</source>
-        <translation>Heruntergeladene Daten</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -477,34 +472,34 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Tools</source>
-        <translation>Extras</translation>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Country Settings</source>
-        <translation>Ländereinstellungen</translation>
+        <source>Country &amp;Settings</source>
+        <translation>&amp;Ländereinstellungen</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+63"/>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -518,28 +513,18 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Quits the application</source>
-        <translation>Beendet das Programm</translation>
+        <location line="+8"/>
+        <source>&amp;Refresh Ports</source>
+        <translation>&amp;Anschlüsse aktualisieren</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Refresh Ports</source>
-        <translation>Anschlüsse aktualisieren</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Refreshes the list of COM ports</source>
-        <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Other Port…</source>
-        <translation>Anderer Anschluss…</translation>
+        <location line="+8"/>
+        <source>&amp;Other Port…</source>
+        <translation>A&amp;nderer Anschluss…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -548,21 +533,41 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>&amp;Change Language...</source>
+        <translation>&amp;Sprache ändern...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Convert CSV Data</source>
+        <translation>CSV-Daten &amp;umwandeln</translation>
+    </message>
+    <message>
+        <location line="-238"/>
+        <source>Downloaded Output</source>
+        <translation>Heruntergeladene Daten</translation>
+    </message>
+    <message>
+        <location line="+190"/>
+        <source>Quits the application</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Refreshes the list of COM ports</source>
+        <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Shows version information about Raduz Lumadex</source>
         <translation>Zeigt die Versionsinformationen zu Raduz Lumadex</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Change Language...</source>
-        <translation>Sprache ändern...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Change the language used in this application</source>
         <translation>Ändert die Sprache dieses Programms</translation>
     </message>
@@ -572,12 +577,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Convert CSV Data</source>
-        <translation>CSV-Daten umwandeln</translation>
-    </message>
-    <message>
-        <location filename="../gui/mainwindow.cpp" line="+66"/>
+        <location filename="../gui/mainwindow.cpp" line="+76"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
@@ -587,7 +587,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+55"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -597,7 +597,17 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Möchten Sie das Programm jetzt neu starten?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
+        <source>The help page could not be found.</source>
+        <translation>Die Hilfeseite wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It was looked for in: %1</source>
+        <translation>Gesucht wurde in: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Raduz Lumadex
 
  %1
@@ -646,7 +656,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location filename="../gui/mainwindow_open.cpp" line="+21"/>
-        <location filename="../gui/mainwindow_save.cpp" line="+21"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+24"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -693,17 +703,28 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>results-%1.csv</source>
+        <comment>Proposed name of a first saved file; %1 is the date</comment>
+        <translation>Messergebnisse-%1.csv</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Save downloaded data to file</source>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+47"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>The reply did not end with a complete line; it may be incomplete.</source>
+        <translation>Die Antwort endete mitten in einer Zeile; sie ist vielleicht unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Möchten Sie die Daten in das deutsche Format umwandeln?</translation>
     </message>
@@ -713,7 +734,22 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
         <translation>Dezimalpunkte werden durch Kommas ersetzt und die Kommas zwischen den Feldern durch Semikolons.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+10"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No application could open &quot;%1&quot;.</source>
+        <translation>Kein Programm konnte „%1“ öffnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
+        <translation>Öffnen Sie die Datei in der Dateiverwaltung, oder wählen Sie in den Einstellungen der Arbeitsumgebung ein Programm für diesen Dateityp.</translation>
+    </message>
+    <message>
+        <location line="-62"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
@@ -844,8 +880,8 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Only failed</source>
-        <translation>Nur nicht bestandene</translation>
+        <source>Only f&amp;ailed</source>
+        <translation>Nur &amp;nicht bestandene</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -451,21 +451,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+68"/>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Download</source>
-        <translation>Download</translation>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Downloaded Output</source>
-        <translation>Downloaded Output</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -476,34 +471,34 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+52"/>
-        <source>Open</source>
-        <translation>Open</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Save</source>
-        <translation>Save</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>File</source>
-        <translation>File</translation>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Tools</source>
-        <translation>Tools</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Country Settings</source>
-        <translation>Country Settings</translation>
+        <source>Country &amp;Settings</source>
+        <translation>Country &amp;Settings</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+63"/>
-        <source>Help</source>
-        <translation>Help</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -517,28 +512,18 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+8"/>
-        <source>Exit</source>
-        <translation>Exit</translation>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Quits the application</source>
-        <translation>Quits the application</translation>
+        <location line="+8"/>
+        <source>&amp;Refresh Ports</source>
+        <translation>&amp;Refresh Ports</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Refresh Ports</source>
-        <translation>Refresh Ports</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Refreshes the list of COM ports</source>
-        <translation>Refreshes the list of COM ports</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Other Port…</source>
-        <translation>Other Port…</translation>
+        <location line="+8"/>
+        <source>&amp;Other Port…</source>
+        <translation>&amp;Other Port…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -547,21 +532,41 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+5"/>
-        <source>About</source>
-        <translation>About</translation>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>&amp;Change Language...</source>
+        <translation>&amp;Change Language...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Convert CSV Data</source>
+        <translation>&amp;Convert CSV Data</translation>
+    </message>
+    <message>
+        <location line="-238"/>
+        <source>Downloaded Output</source>
+        <translation>Downloaded Output</translation>
+    </message>
+    <message>
+        <location line="+190"/>
+        <source>Quits the application</source>
+        <translation>Quits the application</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Refreshes the list of COM ports</source>
+        <translation>Refreshes the list of COM ports</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Shows version information about Raduz Lumadex</source>
         <translation>Shows version information about Raduz Lumadex</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Change Language...</source>
-        <translation>Change Language...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Change the language used in this application</source>
         <translation>Change the language used in this application</translation>
     </message>
@@ -571,12 +576,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Convert CSV Data</source>
-        <translation>Convert CSV Data</translation>
-    </message>
-    <message>
-        <location filename="../gui/mainwindow.cpp" line="+66"/>
+        <location filename="../gui/mainwindow.cpp" line="+76"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
@@ -586,7 +586,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+55"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -596,7 +596,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Would you like to restart now?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
+        <source>The help page could not be found.</source>
+        <translation>The help page could not be found.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It was looked for in: %1</source>
+        <translation>It was looked for in: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Raduz Lumadex
 
  %1
@@ -645,7 +655,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location filename="../gui/mainwindow_open.cpp" line="+21"/>
-        <location filename="../gui/mainwindow_save.cpp" line="+21"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+24"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
     </message>
@@ -692,17 +702,28 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>All files (*.*)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>results-%1.csv</source>
+        <comment>Proposed name of a first saved file; %1 is the date</comment>
+        <translation>results-%1.csv</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Save downloaded data to file</source>
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+47"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>The reply did not end with a complete line; it may be incomplete.</source>
+        <translation>The reply did not end with a complete line; it may be incomplete.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Would you like to convert the data to German format?</translation>
     </message>
@@ -712,7 +733,22 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+10"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No application could open &quot;%1&quot;.</source>
+        <translation>No application could open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
+        <translation>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</translation>
+    </message>
+    <message>
+        <location line="-62"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
@@ -843,8 +879,8 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <source>Only failed</source>
-        <translation>Only failed</translation>
+        <source>Only f&amp;ailed</source>
+        <translation>Only f&amp;ailed</translation>
     </message>
     <message>
         <location line="+16"/>

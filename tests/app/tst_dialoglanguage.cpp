@@ -243,35 +243,53 @@ void DialogLanguageTest::preselection_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("listed");
     QTest::addColumn<int>("current");
 
+    // "stored" is relative to the catalogue folder when it starts with "@/", relative to the
+    // working directory (the folder above it) otherwise; "listed" names the folder the dialog
+    // lists: in full, or relative as the working directory's is.
     QTest::newRow("system language, nothing stored")
-        << QStringList({"a_en.qm", "b_de.qm", "c_nl.qm"}) << "" << 1;
+        << QStringList({"a_en.qm", "b_de.qm", "c_nl.qm"}) << "" << "full" << 1;
     QTest::newRow("no entry in the system language")
-        << QStringList({"a_en.qm", "c_nl.qm"}) << "" << 0;
+        << QStringList({"a_en.qm", "c_nl.qm"}) << "" << "full" << 0;
     QTest::newRow("two in the system language, the later wins")
-        << QStringList({"a_de.qm", "b_en.qm", "c_de.qm"}) << "" << 2;
+        << QStringList({"a_de.qm", "b_en.qm", "c_de.qm"}) << "" << "full" << 2;
     QTest::newRow("stored path wins over the system language")
-        << QStringList({"a_de.qm", "b_en.qm"}) << "b_en.qm" << 1;
+        << QStringList({"a_de.qm", "b_en.qm"}) << "@/b_en.qm" << "full" << 1;
     QTest::newRow("stored path gone: first, system language not asked")
-        << QStringList({"a_en.qm", "b_de.qm"}) << "gone_fr.qm" << 0;
-    QTest::newRow("stored path compared as written")
-        << QStringList({"a_en.qm", "b_de.qm"}) << "./b_de.qm" << 0;
-    QTest::newRow("nothing to choose") << QStringList() << "" << -1;
+        << QStringList({"a_en.qm", "b_de.qm"}) << "@/gone_fr.qm" << "full" << 0;
+    QTest::newRow("stored path spelt differently, same file")
+        << QStringList({"a_en.qm", "b_de.qm"}) << "@/./b_de.qm" << "full" << 1;
+    QTest::newRow("stored relative, listed in full")
+        << QStringList({"a_de.qm", "b_en.qm"}) << "Translations/b_en.qm" << "full" << 1;
+    QTest::newRow("stored in full, listed relative")
+        << QStringList({"a_de.qm", "b_en.qm"}) << "@/b_en.qm" << "relative" << 1;
+    QTest::newRow("stored relative, listed relative")
+        << QStringList({"a_de.qm", "b_en.qm"}) << "Translations/b_en.qm" << "relative" << 1;
+    QTest::newRow("stored without suffix") << QStringList({"a_de.qm", "b_en.qm"})
+                                           << "Translations/b_en" << "full" << 1;
+    QTest::newRow("nothing to choose") << QStringList() << "" << "full" << -1;
 }
 
 void DialogLanguageTest::preselection()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, stored);
+    QFETCH(QString, listed);
     QFETCH(int, current);
 
     createFiles(files);
-    if (!stored.isEmpty()) {
-        QSettings().setValue(SettingsKeys::DialogLanguageFilePath,
-                             catalogueFolder() + QLatin1Char('/') + stored);
-    }
-    DialogLanguage dialog(catalogueFolder());
+    if (stored.startsWith(QLatin1String("@/")))
+        stored = catalogueFolder() + stored.mid(1);
+    if (!stored.isEmpty())
+        QSettings().setValue(SettingsKeys::DialogLanguageFilePath, stored);
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    const QString dir =
+        listed == QLatin1String("full") ? catalogueFolder() : QStringLiteral("Translations");
+    DialogLanguage dialog(dir);
+    QVERIFY(QDir::setCurrent(working));
     QCOMPARE(combo(dialog)->currentIndex(), current);
 }
 

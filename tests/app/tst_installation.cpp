@@ -200,7 +200,7 @@ void InstallationTest::startsFromAnotherFolder()
     const auto &report = result.report;
     QCOMPARE(report.value("first start/languages"), QStringLiteral("German,English"));
     QCOMPARE(report.value("first start/title"), QStringLiteral("Please choose a language"));
-    QCOMPARE(report.value("window/file"), QStringLiteral("Datei"));
+    QCOMPARE(report.value("window/file"), QStringLiteral("&Datei"));
     const QString helpPage = filesDir + QStringLiteral("/Help/VarnholtSolarQuillonHelp_de.html");
     QCOMPARE(report.value("window/help.url"), QUrl::fromLocalFile(helpPage).toString());
     QVERIFY(QFileInfo(helpPage).isFile());
@@ -235,7 +235,7 @@ void InstallationTest::workingDirectoryCatalogues()
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.report.value("first start/languages"), QStringLiteral("English"));
-    QCOMPARE(result.report.value("window/file"), QStringLiteral("File"));
+    QCOMPARE(result.report.value("window/file"), QStringLiteral("&File"));
     QSettings settings(result.settingsFile, QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("CvGui/DialogLanguage/FilePath")).toString(),
              QStringLiteral("Translations/raduzlumadex_en.qm"));

@@ -2,6 +2,7 @@
 #include "dialoglanguage.h"
 #include "mainwindow.h"
 #include "portenumeration.h"
+#include "searchfolders.h"
 #include "settingskeys.h"
 #include "startup.h"
 #include "sysfsfixture.h"
@@ -68,6 +69,9 @@ private slots:
     void helpOpensPageOfChosenLanguage();
     void aboutShowsNameAndVersion_data();
     void aboutShowsNameAndVersion();
+    void startedFromAnotherFolder_data();
+    void startedFromAnotherFolder();
+    void dialogsCarryProductName();
 
 private:
     void useCatalogues(const QStringList &names);
@@ -83,9 +87,14 @@ private:
     std::unique_ptr<QTemporaryDir> workDirectory;
 };
 
+static QString builtProgramFolder()
+{
+    return QStringLiteral(LUMADEX_BINARY_DIR "/bin");
+}
+
 static QString builtCatalogue(const QString &name)
 {
-    return QStringLiteral(LUMADEX_BINARY_DIR "/bin/Translations/") + name;
+    return builtProgramFolder() + QStringLiteral("/Translations/") + name;
 }
 
 void StartUpTest::initTestCase()
@@ -115,6 +124,7 @@ void StartUpTest::init()
 
 void StartUpTest::cleanup()
 {
+    setProgramFolder(QString());
     QVERIFY(QDir::setCurrent(homeDirectory));
     workDirectory.reset();
     QSettings().clear();
@@ -182,10 +192,10 @@ void StartUpTest::firstStartAsksThenShowsWindow_data()
     QTest::addColumn<QString>("statusMessage");
 
     QTest::newRow("German") << "de"
-                            << "Datei"
+                            << "&Datei"
                             << "Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an";
     QTest::newRow("English") << "en"
-                             << "File"
+                             << "&File"
                              << "Please select a port and connect your device";
 }
 
@@ -278,7 +288,7 @@ void StartUpTest::storedCatalogueShowsNoDialog()
 
     QCOMPARE(status, 0);
     QVERIFY(!dialogShown);
-    QCOMPARE(shownMenu, QStringLiteral("Datei"));
+    QCOMPARE(shownMenu, QStringLiteral("&Datei"));
     QCOMPARE(QLocale().language(), QLocale::German);
     // The window's destructor ran at the end of the cycle.
     QVERIFY(QSettings().contains(SettingsKeys::MainWindowGeometry));
@@ -398,7 +408,7 @@ void StartUpTest::restartBuildsWindowInNewLanguage()
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(secondIsNew);
-    QCOMPARE(secondMenu, QStringLiteral("Datei"));
+    QCOMPARE(secondMenu, QStringLiteral("&Datei"));
     QCOMPARE(secondSize, firstSize);
     QCOMPARE(secondPort, QStringLiteral("ttyUSB1"));
 }
@@ -443,7 +453,7 @@ void StartUpTest::restartDeclinedKeepsWindow()
     QCOMPARE(windowsSeen, 1);
     QVERIFY(sameWindow);
     // The running window keeps its texts; the choice waits for the next start.
-    QCOMPARE(menuAfterNo, QStringLiteral("File"));
+    QCOMPARE(menuAfterNo, QStringLiteral("&File"));
     QCOMPARE(QSettings().value(SettingsKeys::DialogLanguageIso639Code).toString(),
              QStringLiteral("de"));
 }
@@ -461,27 +471,27 @@ void StartUpTest::germanWindowTexts_data()
         const char *german;
     } rows[] = {
         {"MainWindow", "windowTitle", "Raduz Lumadex"},
-        {"actionExit", "text", "Beenden"},
+        {"actionExit", "text", "&Beenden"},
         {"actionExit", "toolTip", "Beendet das Programm"},
-        {"actionRefreshPorts", "text", "Anschlüsse aktualisieren"},
+        {"actionRefreshPorts", "text", "&Anschlüsse aktualisieren"},
         {"actionRefreshPorts", "toolTip", "Liest die Liste der seriellen Anschlüsse neu ein"},
-        {"actionAbout", "text", "Über"},
+        {"actionAbout", "text", "Ü&ber"},
         {"actionAbout", "toolTip", "Zeigt die Versionsinformationen zu Raduz Lumadex"},
-        {"actionChangeLanguage", "text", "Sprache ändern..."},
+        {"actionChangeLanguage", "text", "&Sprache ändern..."},
         {"actionChangeLanguage", "toolTip", "Ändert die Sprache dieses Programms"},
-        {"actionHelp", "text", "Hilfe"},
+        {"actionHelp", "text", "&Hilfe"},
         {"actionHelp", "toolTip", "Zeigt die Dokumentation"},
-        {"actionConvertCsvData", "text", "CSV-Daten umwandeln"},
+        {"actionConvertCsvData", "text", "CSV-Daten &umwandeln"},
         {"groupBox", "title", "Geräteverbindung"},
-        {"cancelBtn", "text", "Abbrechen"},
-        {"downloadBtn", "text", "Herunterladen"},
+        {"cancelBtn", "text", "&Abbrechen"},
+        {"downloadBtn", "text", "Herunter&laden"},
         {"outputGroupBox", "title", "Heruntergeladene Daten"},
-        {"openBtn", "text", "Öffnen"},
-        {"saveBtn", "text", "Speichern"},
-        {"menuFile", "title", "Datei"},
-        {"menuTools", "title", "Extras"},
-        {"menuCountrySettings", "title", "Ländereinstellungen"},
-        {"menuHelp", "title", "Hilfe"},
+        {"openBtn", "text", "Ö&ffnen"},
+        {"saveBtn", "text", "&Speichern"},
+        {"menuFile", "title", "&Datei"},
+        {"menuTools", "title", "E&xtras"},
+        {"menuCountrySettings", "title", "&Ländereinstellungen"},
+        {"menuHelp", "title", "&Hilfe"},
     };
     for (const auto &row : rows) {
         QTest::addRow("%s %s", row.object, row.property)
@@ -645,6 +655,7 @@ void StartUpTest::helpOpensPageOfChosenLanguage()
     QFETCH(QString, code);
 
     storeLanguage(code);
+    setProgramFolder(builtProgramFolder());
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     UiScript script;
@@ -659,11 +670,12 @@ void StartUpTest::helpOpensPageOfChosenLanguage()
     int status = -1;
     const bool finished = run(script, status);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    setProgramFolder(QString());
     QVERIFY(finished);
 
-    // Found beside the executable, not in the working directory the test moved into.
+    // Found beside the program, not in the working directory the test moved into.
     const QUrl expected =
-        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+        QUrl::fromLocalFile(builtProgramFolder() +
                             QStringLiteral("/Help/VarnholtSolarQuillonHelp_%1.html").arg(code));
     QCOMPARE(catcher.urls, QList<QUrl>({expected}));
 }
@@ -718,6 +730,122 @@ void StartUpTest::aboutShowsNameAndVersion()
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownText, QStringLiteral("Raduz Lumadex\n\n 1.0.5\n"));
     QVERIFY(overWindow);
+}
+
+void StartUpTest::startedFromAnotherFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+
+    // "@" stands for the program's folder.
+    QTest::newRow("relative, as stored from a working directory")
+        << "Translations/raduzlumadex_de.qm";
+    QTest::newRow("absolute, beside the program") << "@/Translations/raduzlumadex_de.qm";
+    QTest::newRow("absolute, where the program was before")
+        << "/opt/earlier/Translations/raduzlumadex_de.qm";
+}
+
+// A desktop launcher starts the program in the home folder: the stored language is used
+// without asking again, and Change Language offers it as the current choice.
+void StartUpTest::startedFromAnotherFolder()
+{
+    QFETCH(QString, stored);
+
+    QVERIFY(QDir(SettingsKeys::TranslationsDirectory).removeRecursively());
+    setProgramFolder(builtProgramFolder());
+    stored.replace(QLatin1Char('@'), builtProgramFolder());
+    QSettings settings;
+    settings.setValue(SettingsKeys::DialogLanguageFilePath, stored);
+    settings.setValue(SettingsKeys::DialogLanguageIso639Code, QStringLiteral("de"));
+    settings.sync();
+
+    UiScript script;
+    bool firstDialog = false;
+    QPointer<MainWindow> window;
+    QString shownMenu, preselected;
+    script.then("main window", [&] {
+        firstDialog = firstDialog || UiScript::modal<DialogLanguage>();
+        if (firstDialog) {
+            UiScript::modal<DialogLanguage>()->reject();
+            return true;
+        }
+        window = UiScript::visibleMainWindow();
+        if (!window)
+            return false;
+        shownMenu = text(window, "menuFile", "title");
+        UiScript::triggerLater(window, "actionChangeLanguage");
+        return true;
+    });
+    script.then("language dialog", [&] {
+        if (firstDialog)
+            return true;
+        auto *dialog = UiScript::modal<DialogLanguage>();
+        if (!dialog)
+            return false;
+        preselected = dialog->findChild<QComboBox *>(QStringLiteral("languageCombo"))->currentText();
+        dialog->reject();
+        return true;
+    });
+    script.then("window closed", [&] {
+        if (firstDialog)
+            return true;
+        if (QApplication::activeModalWidget() || !window)
+            return false;
+        window->close();
+        return true;
+    });
+    int status = -1;
+    const bool finished = run(script, status);
+    setProgramFolder(QString());
+    QVERIFY(finished);
+
+    QVERIFY(!firstDialog);
+    QCOMPARE(status, 0);
+    QCOMPARE(shownMenu, QStringLiteral("&Datei"));
+    QCOMPARE(preselected, QStringLiteral("German"));
+}
+
+// Message boxes have no title of their own; the title bar then shows the application's
+// display name, which must be the product's name, not the one the settings are kept under.
+void StartUpTest::dialogsCarryProductName()
+{
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Raduz Lumadex"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Varnholt Raduz Quillon"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Varnholt"));
+    QVERIFY(QSettings().fileName().contains(QStringLiteral("Varnholt Raduz Quillon")));
+
+    storeLanguage(QStringLiteral("en"));
+    UiScript script;
+    QPointer<MainWindow> window;
+    QString title = QStringLiteral("<none>");
+    script.then("main window", [&] {
+        window = UiScript::visibleMainWindow();
+        if (!window)
+            return false;
+        // The restart question, one of the boxes without a title of their own.
+        UiScript::triggerLater(window, "actionChangeLanguage");
+        return true;
+    });
+    script.then("language dialog", [&] {
+        auto *dialog = UiScript::modal<DialogLanguage>();
+        return dialog && chooseLanguage(dialog, QStringLiteral("en"));
+    });
+    script.then("restart question", [&] {
+        auto *box = UiScript::modal<QMessageBox>();
+        if (!box)
+            return false;
+        title = box->windowTitle();
+        return click(box, QMessageBox::No);
+    });
+    script.then("window closed", [&] {
+        if (QApplication::activeModalWidget() || !window)
+            return false;
+        window->close();
+        return true;
+    });
+    int status = -1;
+    QVERIFY(run(script, status));
+    // Empty, so the title bar shows the display name above.
+    QCOMPARE(title, QString());
 }
 
 QTEST_MAIN(StartUpTest)

@@ -1,4 +1,5 @@
 #include "dialoglanguage.h"
+#include "searchfolders.h"
 #include "settingskeys.h"
 #include "translations.h"
 
@@ -83,6 +84,9 @@ private slots:
     void catalogueLanguageCode();
     void translationsDirectory_data();
     void translationsDirectory();
+    void searchFoldersByDefault();
+    void storedChoiceFromAnyFolder_data();
+    void storedChoiceFromAnyFolder();
 
 private:
     void useCatalogues(const QStringList &names);
@@ -124,6 +128,7 @@ void TranslationsTest::init()
 
 void TranslationsTest::cleanup()
 {
+    setProgramFolder(QString());
     QVERIFY(QDir::setCurrent(homeDirectory));
     workDirectory.reset();
     QSettings().clear();
@@ -166,7 +171,7 @@ void TranslationsTest::storedCatalogueLoads()
 
     QVERIFY(loadApplicationTranslation(&translator, translationsFolder()));
     QCOMPARE(answer.shown, 0);
-    QCOMPARE(translator.translate("MainWindow", "File"), QStringLiteral("Datei"));
+    QCOMPARE(translator.translate("MainWindow", "&File"), QStringLiteral("&Datei"));
     QCOMPARE(QLocale().language(), QLocale::German);
 }
 
@@ -196,7 +201,7 @@ void TranslationsTest::failedStoredCatalogueAsks()
     QVERIFY(loadApplicationTranslation(&translator, translationsFolder()));
     QCOMPARE(answer.shown, 1);
     QCOMPARE(answer.title, QStringLiteral("Please choose a language"));
-    QCOMPARE(translator.translate("MainWindow", "File"), QStringLiteral("Datei"));
+    QCOMPARE(translator.translate("MainWindow", "&File"), QStringLiteral("&Datei"));
     QCOMPARE(QLocale().language(), QLocale::German);
     QSettings settings;
     QCOMPARE(settings.value(SettingsKeys::DialogLanguageFilePath).toString(),
@@ -277,12 +282,12 @@ void TranslationsTest::installTranslationsInstallsBoth()
 
     QVERIFY(installTranslations(owner.get(), translationsFolder()));
     QCOMPARE(owner->findChildren<QTranslator *>().size(), 2);
-    QCOMPARE(translate("MainWindow", "File"), QStringLiteral("Datei"));
+    QCOMPARE(translate("MainWindow", "&File"), QStringLiteral("&Datei"));
     QCOMPARE(translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 
     // Destroying the owner takes both out of the application again.
     owner.reset();
-    QCOMPARE(translate("MainWindow", "File"), QStringLiteral("File"));
+    QCOMPARE(translate("MainWindow", "&File"), QStringLiteral("&File"));
     QCOMPARE(translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
@@ -308,7 +313,8 @@ void TranslationsTest::missingToolkitCatalogueIsNoFailure()
     QVERIFY(installTranslations(&owner, translationsFolder()));
     QCOMPARE(QLocale().language(), QLocale::English);
     QCOMPARE(translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    QCOMPARE(translate("MainWindow", "Change Language..."), QStringLiteral("Change Language..."));
+    QCOMPARE(translate("MainWindow", "&Change Language..."),
+             QStringLiteral("&Change Language..."));
 }
 
 void TranslationsTest::germanToolkitDialogs()
@@ -382,40 +388,173 @@ void TranslationsTest::catalogueLanguageCode()
 void TranslationsTest::translationsDirectory_data()
 {
     QTest::addColumn<QString>("here");
-    QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QStringList>("searched");
 
-    QTest::newRow("folder in the working directory") << "folder" << false;
-    QTest::newRow("none in the working directory") << "" << true;
-    QTest::newRow("a file of that name is no folder") << "file" << true;
+    // "here" and "program": what the Translations folder of the working directory and of the
+    // program's folder hold: "catalogue", "toolkit only", "empty", "file" (a file of that name)
+    // or "none"; "installed" puts the catalogue below the installation prefix instead. In
+    // "offered" and "searched", "~" stands for the working directory, "@" for the program's
+    // folder and "%" for share/raduz-lumadex beside it; "same" makes the program's folder the
+    // working directory.
+    const QStringList both = {"~/Translations", "@/Translations", "%/Translations"};
+    QTest::newRow("catalogue here") << "catalogue" << "catalogue" << "Translations" << both;
+    QTest::newRow("none here, catalogue beside the program")
+        << "none" << "catalogue" << "@/Translations" << both;
+    QTest::newRow("an empty folder here is passed over")
+        << "empty" << "catalogue" << "@/Translations" << both;
+    QTest::newRow("the toolkit's catalogue alone is passed over")
+        << "toolkit only" << "catalogue" << "@/Translations" << both;
+    QTest::newRow("a file of that name is no folder")
+        << "file" << "catalogue" << "@/Translations" << both;
+    QTest::newRow("none anywhere") << "none" << "none" << "Translations" << both;
+    QTest::newRow("installed below the prefix")
+        << "none" << "installed" << "%/Translations" << both;
+    QTest::newRow("beside the program before the installed ones")
+        << "none" << "catalogue and installed" << "@/Translations" << both;
+    QTest::newRow("working directory is the program's folder")
+        << "catalogue" << "same" << "Translations"
+        << QStringList({"~/Translations", "%/Translations"});
+    QTest::newRow("program's folder named through a link")
+        << "catalogue" << "link" << "Translations"
+        << QStringList({"~/Translations", "%/Translations"});
 }
 
 void TranslationsTest::translationsDirectory()
 {
     QFETCH(QString, here);
-    QFETCH(bool, besideProgram);
+    QFETCH(QString, program);
+    QFETCH(QString, offered);
+    QFETCH(QStringList, searched);
 
-    QVERIFY(QDir(translationsFolder()).removeRecursively());
-    if (here == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(translationsFolder()));
-    if (here == QLatin1String("file")) {
-        QFile file(translationsFolder());
-        QVERIFY(file.open(QIODevice::WriteOnly));
+    QTemporaryDir programDir;
+    QVERIFY(programDir.isValid());
+    const QString working = QDir::currentPath();
+    // In a folder of its own, as bin/ is, so that share/ beside it lies in the temporary folder.
+    QString programFolder = programDir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(programFolder));
+    if (program == QLatin1String("same")) {
+        programFolder = working + QStringLiteral("/../") + QDir(working).dirName();
+    } else if (program == QLatin1String("link")) {
+        programFolder = programDir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(working, programFolder));
     }
-
-    const QString inWorkingDirectory = QDir::currentPath() + QStringLiteral("/Translations");
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1String("/Translations");
-    // Where an installation keeps them: share/raduz-lumadex below the program's prefix.
+    setProgramFolder(programFolder);
+    const QString resolvedProgram = QDir::cleanPath(programFolder);
     const QString installed =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                        QLatin1String("/../share/raduz-lumadex/Translations"));
-    if (besideProgram) {
-        QCOMPARE(::translationsDirectory(), beside);
-        QCOMPARE(searchedTranslationsDirectories(),
-                 QStringList({inWorkingDirectory, beside, installed}));
-    } else {
-        QCOMPARE(::translationsDirectory(), QStringLiteral("Translations"));
-        QCOMPARE(searchedTranslationsDirectories(), QStringList({inWorkingDirectory}));
+        QDir::cleanPath(resolvedProgram + QStringLiteral("/../share/raduz-lumadex"));
+
+    auto lay = [](const QString &folder, const QString &what) {
+        const QString dir = folder + QStringLiteral("/Translations");
+        QDir(dir).removeRecursively();
+        if (what == QLatin1String("file")) {
+            QFile file(dir);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            return;
+        }
+        if (what == QLatin1String("none"))
+            return;
+        QVERIFY(QDir().mkpath(dir));
+        const QString name = what == QLatin1String("catalogue") ? "raduzlumadex_en.qm"
+                             : what == QLatin1String("toolkit only") ? "qt_de.qm"
+                                                                      : QString();
+        if (!name.isEmpty())
+            QVERIFY(QFile::copy(builtTranslations() + QLatin1Char('/') + name,
+                                dir + QLatin1Char('/') + name));
+    };
+    lay(working, here);
+    if (program == QLatin1String("installed")) {
+        QVERIFY(QDir().mkpath(installed));
+        lay(installed, QStringLiteral("catalogue"));
+    } else if (program == QLatin1String("catalogue and installed")) {
+        lay(programFolder, QStringLiteral("catalogue"));
+        QVERIFY(QDir().mkpath(installed));
+        lay(installed, QStringLiteral("catalogue"));
+    } else if (program != QLatin1String("same") && program != QLatin1String("link")) {
+        lay(programFolder, program);
     }
+
+    auto expand = [&](QString path) {
+        path.replace(QLatin1Char('~'), working);
+        path.replace(QLatin1Char('@'), resolvedProgram);
+        path.replace(QLatin1Char('%'), installed);
+        return path;
+    };
+    QStringList expected;
+    for (const QString &folder : searched)
+        expected.append(expand(folder));
+
+    QCOMPARE(::translationsDirectory(), expand(offered));
+    QCOMPARE(searchedTranslationsDirectories(), expected);
+    setProgramFolder(QString());
+}
+
+void TranslationsTest::searchFoldersByDefault()
+{
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/../share/raduz-lumadex"));
+    QCOMPARE(searchFolders(), QStringList({QDir::currentPath(),
+                                           QCoreApplication::applicationDirPath(), installed}));
+    QCOMPARE(programFolder(), QCoreApplication::applicationDirPath());
+}
+
+void TranslationsTest::storedChoiceFromAnyFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("loads");
+
+    // "@" stands for the program's folder; the working directory holds no catalogue.
+    QTest::newRow("relative, as stored from the working directory")
+        << "Translations/raduzlumadex_de.qm" << true;
+    QTest::newRow("relative, without the suffix") << "Translations/raduzlumadex_de" << true;
+    QTest::newRow("absolute, beside the program") << "@/Translations/raduzlumadex_de.qm" << true;
+    QTest::newRow("absolute, where the program was before")
+        << "/no/such/place/Translations/raduzlumadex_de.qm" << true;
+    QTest::newRow("relative, a catalogue that is gone")
+        << "Translations/raduzlumadex_fr.qm" << false;
+    QTest::newRow("absolute, a catalogue that is gone") << "@/Translations/raduzlumadex_fr.qm"
+                                                        << false;
+}
+
+// Started from another folder, as a desktop launcher does: every stored form of the choice
+// still loads, and resolves to the file the language dialog lists.
+void TranslationsTest::storedChoiceFromAnyFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, loads);
+
+    QTemporaryDir programDir;
+    QVERIFY(programDir.isValid());
+    const QString programFolder = QFileInfo(programDir.path()).canonicalFilePath();
+    QVERIFY(QDir(programFolder).mkpath(QStringLiteral("Translations")));
+    for (const char *name : {"raduzlumadex_de.qm", "raduzlumadex_en.qm"}) {
+        QVERIFY(QFile::copy(builtTranslations() + QLatin1Char('/') + name,
+                            programFolder + QStringLiteral("/Translations/") + name));
+    }
+    setProgramFolder(programFolder);
+    QVERIFY(QDir(translationsFolder()).removeRecursively());
+    stored.replace(QLatin1Char('@'), programFolder);
+    store(stored, QStringLiteral("de"));
+    DialogAnswer answer{QString()};
+    QTranslator translator;
+
+    const bool loaded = loadApplicationTranslation(&translator, ::translationsDirectory());
+    setProgramFolder(QString());
+
+    QCOMPARE(loaded, loads);
+    // Only a choice that is gone asks again (and here the answer is Cancel).
+    QCOMPARE(answer.shown, loads ? 0 : 1);
+    const QString german = programFolder + QStringLiteral("/Translations/raduzlumadex_de.qm");
+    if (loads) {
+        QCOMPARE(translator.translate("MainWindow", "&File"), QStringLiteral("&Datei"));
+        QCOMPARE(QLocale().language(), QLocale::German);
+        setProgramFolder(programFolder);
+        QCOMPARE(resolvedStoredCatalogue(stored), german);
+        setProgramFolder(QString());
+    }
+    // Nothing is rewritten: the stored value stays readable by earlier versions too.
+    QCOMPARE(QSettings().value(SettingsKeys::DialogLanguageFilePath).toString(), stored);
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,9 @@ private slots:
     void convertDataToggledWritesSetting();
     void geometryAndPortSurviveRebuild();
     void exitClosesWindow();
+    void statusTipsKeepWindowMessage_data();
+    void statusTipsKeepWindowMessage();
+    void menuHoverKeepsInstruction();
 
 private:
     template <typename T>
@@ -151,31 +155,31 @@ void MainWindowTest::texts_data()
         const char *text;
     } rows[] = {
         {"MainWindow", "windowTitle", "Raduz Lumadex"},
-        {"actionExit", "text", "Exit"},
+        {"actionExit", "text", "E&xit"},
         {"actionExit", "toolTip", "Quits the application"},
-        {"actionRefreshPorts", "text", "Refresh Ports"},
+        {"actionRefreshPorts", "text", "&Refresh Ports"},
         {"actionRefreshPorts", "toolTip", "Refreshes the list of COM ports"},
-        {"actionOtherPort", "text", "Other Port…"},
+        {"actionOtherPort", "text", "&Other Port…"},
         {"actionOtherPort", "toolTip", "Uses a port given by its device path"},
-        {"actionAbout", "text", "About"},
+        {"actionAbout", "text", "&About"},
         {"actionAbout", "toolTip", "Shows version information about Raduz Lumadex"},
-        {"actionChangeLanguage", "text", "Change Language..."},
+        {"actionChangeLanguage", "text", "&Change Language..."},
         {"actionChangeLanguage", "toolTip", "Change the language used in this application"},
-        {"actionHelp", "text", "Help"},
+        {"actionHelp", "text", "&Help"},
         {"actionHelp", "toolTip", "Shows documentation"},
-        {"actionConvertCsvData", "text", "Convert CSV Data"},
+        {"actionConvertCsvData", "text", "&Convert CSV Data"},
         {"actionOpenFile", "text", "&Open…"},
         {"actionOpenFile", "toolTip", "Opens a saved file of results in the Text and Table views"},
         {"groupBox", "title", "Device Connection"},
-        {"cancelBtn", "text", "Cancel"},
-        {"downloadBtn", "text", "Download"},
+        {"cancelBtn", "text", "&Cancel"},
+        {"downloadBtn", "text", "&Download"},
         {"outputGroupBox", "title", "Downloaded Output"},
-        {"openBtn", "text", "Open"},
-        {"saveBtn", "text", "Save"},
-        {"menuFile", "title", "File"},
-        {"menuTools", "title", "Tools"},
-        {"menuCountrySettings", "title", "Country Settings"},
-        {"menuHelp", "title", "Help"},
+        {"openBtn", "text", "&Open"},
+        {"saveBtn", "text", "&Save"},
+        {"menuFile", "title", "&File"},
+        {"menuTools", "title", "&Tools"},
+        {"menuCountrySettings", "title", "Country &Settings"},
+        {"menuHelp", "title", "&Help"},
     };
     for (const auto &row : rows)
         QTest::addRow("%s %s", row.name, row.property) << row.name << row.property << row.text;
@@ -361,6 +365,59 @@ void MainWindowTest::exitClosesWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     child<QAction>(window, "actionExit")->trigger();
     QTRY_VERIFY(!window.isVisible());
+}
+
+void MainWindowTest::statusTipsKeepWindowMessage_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+
+    // "tip:" is a status tip reaching the window, "window:" a message of the window's own.
+    const QString idle = QStringLiteral("Please select a port and connect your device");
+    QTest::newRow("empty tip") << QStringList({"tip:"}) << idle;
+    QTest::newRow("empty tips, again and again") << QStringList({"tip:", "tip:", "tip:"}) << idle;
+    QTest::newRow("a real tip shows") << QStringList({"tip:Opens a file"}) << "Opens a file";
+    QTest::newRow("a real tip ends") << QStringList({"tip:Opens a file", "tip:"}) << idle;
+    QTest::newRow("one tip after another")
+        << QStringList({"tip:Opens a file", "tip:Quits", "tip:"}) << idle;
+    QTest::newRow("window message during a tip stays")
+        << QStringList({"tip:Opens a file", "window:Downloading...", "tip:"}) << "Downloading...";
+    QTest::newRow("window message, then empty tip")
+        << QStringList({"window:Now initiate the download on the tester", "tip:"})
+        << "Now initiate the download on the tester";
+}
+
+void MainWindowTest::statusTipsKeepWindowMessage()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+
+    MainWindow window;
+    for (const QString &step : steps) {
+        const QString text = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("tip:"))) {
+            QStatusTipEvent tip(text);
+            QCoreApplication::sendEvent(&window, &tip);
+        } else {
+            window.statusBar()->showMessage(text);
+        }
+    }
+    QCOMPARE(window.statusBar()->currentMessage(), shown);
+}
+
+void MainWindowTest::menuHoverKeepsInstruction()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString instruction = QStringLiteral("Now initiate the download on the tester");
+    window.statusBar()->showMessage(instruction);
+
+    // What a menu of the menu bar does for every entry the pointer passes over.
+    auto *menu = child<QMenu>(window, "menuTools");
+    for (QAction *action : menu->actions())
+        QVERIFY(action->showStatusText(child<QMenuBar>(window, "menuBar")));
+    QCOMPARE(window.statusBar()->currentMessage(), instruction);
 }
 
 QTEST_MAIN(MainWindowTest)

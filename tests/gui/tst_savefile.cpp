@@ -1,8 +1,14 @@
+#include "savefilename.h"
 #include "settingskeys.h"
 #include "windowharness.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
@@ -36,6 +42,25 @@ public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
 
+const QString SavedStatus = QStringLiteral("File successfully saved");
+const QString CutStatus =
+    QStringLiteral("The reply did not end with a complete line; it may be incomplete.");
+
+// Chooses the name filter at index in an open save dialog as a user does, through the type
+// list, then types name.
+static void chooseTypeAndName(QFileDialog *dialog, int index, const QString &name)
+{
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QVERIFY(index < types->count());
+    types->setFocus();
+    while (types->currentIndex() < index)
+        QTest::keyClick(types, Qt::Key_Down);
+    while (types->currentIndex() > index)
+        QTest::keyClick(types, Qt::Key_Up);
+    ModalAnswerer::chooseFile(dialog, name);
+}
+
 // Saving a download: plain and German .csv files, the question asked once, failures that
 // must never look like success, and opening the saved file.
 class SaveFileTest : public QObject
@@ -55,6 +80,17 @@ private slots:
     void unwritableTarget();
     void failingWriteKeepsExistingFile();
     void openHandsSavedFileToDesktop();
+    void openWithoutApplicationWarns();
+    void suffixRule_data();
+    void suffixRule();
+    void typeChosenWithoutSuffix_data();
+    void typeChosenWithoutSuffix();
+    void suffixAddedAfterDialogAsksBeforeReplacing_data();
+    void suffixAddedAfterDialogAsksBeforeReplacing();
+    void whereSaveDialogStarts_data();
+    void whereSaveDialogStarts();
+    void cutReplyHint_data();
+    void cutReplyHint();
 
 private:
     void save(WindowHarness &harness, const QString &path, int answer = -1);
@@ -106,7 +142,8 @@ void SaveFileTest::textFileIsByteExactWithoutQuestion()
     QCOMPARE(contents(path), reply);
     QVERIFY(!QSettings().contains(SettingsKeys::ConvertData));
     QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(), path);
-    QCOMPARE(harness.window->statusBar()->currentMessage(), QString("File successfully saved"));
+    // The reply's last byte is no line feed.
+    QCOMPARE(harness.window->statusBar()->currentMessage(), CutStatus);
     QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
 }
 
@@ -270,6 +307,254 @@ void SaveFileTest::openHandsSavedFileToDesktop()
     QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
     QTRY_COMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(path));
+}
+
+void SaveFileTest::openWithoutApplicationWarns()
+{
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+    const QString path = files.filePath("unopenable.txt");
+    save(harness, path);
+
+    // A handler that cannot be called: the desktop has nothing to open the file with.
+    QDesktopServices::setUrlHandler("file", &catcher, "noSuchSlot");
+    harness.answerer.clear();
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
+    QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+
+    QCOMPARE(harness.answerer.seen().size(), 1);
+    const ModalAnswerer::Seen box = harness.answerer.seen().first();
+    QCOMPARE(box.text, QString("No application could open \"%1\".").arg(path));
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QVERIFY(!box.informativeText.isEmpty());
+}
+
+void SaveFileTest::suffixRule_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+
+    const QString csv = "Comma Separated Value files (*.csv)";
+    const QString txt = "Text files (*.txt)";
+    const QString all = "All files (*.*)";
+    QTest::newRow("csv, bare name") << csv << "/d/results" << "/d/results.csv";
+    QTest::newRow("text, bare name") << txt << "/d/results" << "/d/results.txt";
+    QTest::newRow("all files, bare name") << all << "/d/results" << "/d/results";
+    QTest::newRow("csv, text suffix typed") << csv << "/d/results.txt" << "/d/results.txt";
+    QTest::newRow("csv, other suffix typed") << csv << "/d/results.v2" << "/d/results.v2";
+    QTest::newRow("csv, dotted folder, bare name") << csv << "/d.x/results" << "/d.x/results.csv";
+    QTest::newRow("German csv filter") << "CSV-Dateien (*.csv)" << "/d/ergebnisse"
+                                       << "/d/ergebnisse.csv";
+    QTest::newRow("bare star") << "Alles (*)" << "/d/results" << "/d/results";
+    QTest::newRow("two patterns, first counts") << "Tables (*.csv *.tsv)" << "/d/r" << "/d/r.csv";
+    QTest::newRow("no patterns") << "Anything" << "/d/results" << "/d/results";
+}
+
+void SaveFileTest::suffixRule()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(SaveFileName::withFilterSuffix(typed, filter), saved);
+}
+
+void SaveFileTest::typeChosenWithoutSuffix_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("csv, bare name") << 0 << "results" << "results.csv" << true;
+    QTest::newRow("text, bare name") << 1 << "results" << "results.txt" << false;
+    QTest::newRow("all files, bare name") << 2 << "results" << "results" << false;
+    QTest::newRow("csv, text suffix typed") << 0 << "plain.txt" << "plain.txt" << false;
+    QTest::newRow("text, csv suffix typed") << 1 << "table.csv" << "table.csv" << true;
+    QTest::newRow("all files, csv suffix typed") << 2 << "any.csv" << "any.csv" << true;
+    QTest::newRow("csv, capitals typed") << 0 << "LOUD.CSV" << "LOUD.CSV" << true;
+}
+
+// A name typed without a suffix is saved with the suffix of the chosen type, and a .csv name
+// gets the German question, as on the system the tool came from.
+void SaveFileTest::typeChosenWithoutSuffix()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, asked);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+
+    harness.answerer.clear();
+    const QString typedPath = folder.filePath(typed);
+    harness.answerer.expect([filter, typedPath](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        chooseTypeAndName(dialog, filter, typedPath);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    if (asked)
+        harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Yes));
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+
+    QCOMPARE(harness.answerer.seen().size(), asked ? 2 : 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({saved}));
+    QCOMPARE(contents(folder.filePath(saved)), asked ? QByteArray("1,5;2,25\r\n") : Reply);
+    QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(),
+             folder.filePath(saved));
+    QCOMPARE(QSettings().contains(SettingsKeys::ConvertData), asked);
+}
+
+void SaveFileTest::suffixAddedAfterDialogAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("replace") << int(QMessageBox::Yes) << true;
+    QTest::newRow("keep") << int(QMessageBox::No) << false;
+}
+
+// The suffix is added after the dialog, which asked only about the name as typed; a file of
+// the full name is not replaced without asking.
+void SaveFileTest::suffixAddedAfterDialogAsksBeforeReplacing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+
+    QSettings().setValue(SettingsKeys::ConvertData, false);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray previous = "an earlier download\r\n";
+    {
+        QFile file(folder.filePath("results.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+
+    harness.answerer.clear();
+    const QString typedPath = folder.filePath("results");
+    harness.answerer.expect([typedPath](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        chooseTypeAndName(dialog, 1, typedPath);
+        // As a desktop's own dialog, which does not pick the existing file whose name the
+        // typed one begins, as this one's completion does.
+        if (auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+            view->selectionModel()->clear();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(answer));
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+
+    QCOMPARE(harness.answerer.seen().size(), 2);
+    const ModalAnswerer::Seen question = harness.answerer.seen().at(1);
+    QCOMPARE(question.text, QString("\"%1\" already exists. Do you want to replace it?")
+                                .arg(folder.filePath("results.txt")));
+    QCOMPARE(question.icon, int(QMessageBox::Question));
+    QCOMPARE(contents(folder.filePath("results.txt")), replaced ? Reply : previous);
+    QVERIFY(!QFile::exists(typedPath));
+    QCOMPARE(QSettings().contains(SettingsKeys::DeviceLastSavedFilePath), replaced);
+}
+
+void SaveFileTest::whereSaveDialogStarts_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("documentsFolder");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+
+    // "~" is the home folder, "@" the test's folder of files; "%date" today's date.
+    QTest::newRow("first save, documents folder") << "" << true << "~/Documents"
+                                                  << "results-%date.csv";
+    QTest::newRow("first save, no documents folder") << "" << false << "~"
+                                                     << "results-%date.csv";
+    QTest::newRow("later save, where the last one went")
+        << "@/earlier.csv" << true << "@"
+        << "earlier.csv";
+}
+
+void SaveFileTest::whereSaveDialogStarts()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, documentsFolder);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+
+    const QString home = QDir::homePath();
+    const QString documents = home + "/Documents";
+    QDir(documents).removeRecursively();
+    if (documentsFolder)
+        QVERIFY(QDir().mkpath(documents));
+    auto expand = [&](QString text) {
+        return text.replace("~", home).replace("@", files.path());
+    };
+    if (!stored.isEmpty())
+        QSettings().setValue(SettingsKeys::DeviceLastSavedFilePath, expand(stored));
+    // The working directory is somewhere else again, as with a start from a launcher.
+    QTemporaryDir elsewhere;
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+    QString shownFolder, shownName;
+    harness.answerer.clear();
+    harness.answerer.expect([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            shownFolder = dialog->directory().absolutePath();
+            shownName = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+        }
+        modal->close();
+    });
+    const QString before = QDate::currentDate().toString(Qt::ISODate);
+    QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+    const QString after = QDate::currentDate().toString(Qt::ISODate);
+    QVERIFY(QDir::setCurrent(working));
+    QDir(documents).removeRecursively();
+
+    QCOMPARE(harness.answerer.pending(), 0);
+    QCOMPARE(shownFolder, expand(folder));
+    QVERIFY2(shownName == QString(name).replace("%date", before) ||
+                 shownName == QString(name).replace("%date", after),
+             qPrintable(shownName));
+}
+
+void SaveFileTest::cutReplyHint_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("whole lines") << QByteArray("1.5,2.25\r\n") << SavedStatus;
+    QTest::newRow("line feed only") << QByteArray("1.5,2.25\n") << SavedStatus;
+    QTest::newRow("last line without its end") << QByteArray("1.5,2.25\r\n3.5,4") << CutStatus;
+    QTest::newRow("ends in a carriage return") << QByteArray("1.5,2.25\r") << CutStatus;
+    QTest::newRow("a single byte") << QByteArray("1") << CutStatus;
+}
+
+void SaveFileTest::cutReplyHint()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, status);
+
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(reply, ModalAnswerer::cancelFileDialog()));
+    const QString path = files.filePath(QString("hint-%1.txt").arg(QTest::currentDataTag()));
+    save(harness, path);
+    QCOMPARE(contents(path), reply);
+    QCOMPARE(harness.window->statusBar()->currentMessage(), status);
 }
 
 QTEST_MAIN(SaveFileTest)
