@@ -1,7 +1,10 @@
 #include "benchmark.h"
 
+#include "applicationidentity.h"
 #include "childscenarios.h"
+#include "figurenames.h"
 #include "goaltable.h"
+#include "settingskeys.h"
 #include "tablefigure.h"
 
 #include <QCoreApplication>
@@ -70,7 +73,7 @@ QString rateText(double bytesPerSecond)
 
 bool usable(const RunRecord &record)
 {
-    return !record.flag(QStringLiteral("void")) && record.text(QStringLiteral("error")).isEmpty();
+    return !record.flag(Figure::Void) && record.text(Figure::Error).isEmpty();
 }
 
 QList<double> valuesOf(const QList<RunRecord> &runs, const QString &name)
@@ -138,32 +141,30 @@ QString flagCount(const QList<RunRecord> &runs, const QString &name, int *set, i
 // A short account of one run for the progress lines.
 QString summary(const RunRecord &record)
 {
-    if (!record.text(QStringLiteral("error")).isEmpty())
-        return QStringLiteral("failed: ") + record.text(QStringLiteral("error")).simplified();
-    if (record.flag(QStringLiteral("void")))
+    if (!record.text(Figure::Error).isEmpty())
+        return QStringLiteral("failed: ") + record.text(Figure::Error).simplified();
+    if (record.flag(Figure::Void))
         return QStringLiteral("void: the simulator stalled for %1")
-            .arg(msText(record.number(QStringLiteral("simulatorGapMs"))));
+            .arg(msText(record.number(Figure::SimulatorGapMs)));
     QStringList parts;
-    for (const char *name : {"latencyMs", "wallMs", "stallMs", "idleStallMs", "startUpMs"}) {
-        if (record.has(QLatin1String(name)))
-            parts.append(QStringLiteral("%1 %2").arg(QLatin1String(name),
-                                                     msText(record.number(QLatin1String(name)))));
+    for (const QString &name :
+         {Figure::LatencyMs, Figure::WallMs, Figure::StallMs, Figure::IdleStallMs, Figure::StartUpMs}) {
+        if (record.has(name))
+            parts.append(QStringLiteral("%1 %2").arg(name, msText(record.number(name))));
     }
-    for (const char *name : {"cpuShare", "windowCpuShare"}) {
-        if (record.has(QLatin1String(name)))
-            parts.append(QStringLiteral("%1 %2").arg(
-                QLatin1String(name), percentText(record.number(QLatin1String(name)))));
+    for (const QString &name : {Figure::CpuShare, Figure::WindowCpuShare}) {
+        if (record.has(name))
+            parts.append(QStringLiteral("%1 %2").arg(name, percentText(record.number(name))));
     }
-    for (const char *name : {"bytesPerSecond", "plainBytesPerSecond"}) {
-        if (record.has(QLatin1String(name)))
-            parts.append(QStringLiteral("%1 %2").arg(
-                QLatin1String(name), rateText(record.number(QLatin1String(name)))));
+    for (const QString &name : {Figure::BytesPerSecond, Figure::PlainBytesPerSecond}) {
+        if (record.has(name))
+            parts.append(QStringLiteral("%1 %2").arg(name, rateText(record.number(name))));
     }
-    if (record.has(QStringLiteral("peakBytes")))
+    if (record.has(Figure::PeakBytes))
         parts.append(QStringLiteral("peak %1 over %2")
-                         .arg(mibText(record.number(QStringLiteral("peakBytes")) -
-                                      record.number(QStringLiteral("footprintBytes"))),
-                              mibText(record.number(QStringLiteral("footprintBytes")))));
+                         .arg(mibText(record.number(Figure::PeakBytes) -
+                                      record.number(Figure::FootprintBytes)),
+                              mibText(record.number(Figure::FootprintBytes))));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -194,13 +195,13 @@ RunRecord Benchmark::runChild(const QString &program, const QStringList &argumen
     process.start(program, arguments);
     RunRecord record;
     if (!process.waitForStarted(10000)) {
-        record.setText(QStringLiteral("error"), process.errorString());
+        record.setText(Figure::Error, process.errorString());
         return record;
     }
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished(5000);
-        record.setText(QStringLiteral("error"),
+        record.setText(Figure::Error,
                        QStringLiteral("no result within %1 s").arg(timeoutMs / 1000));
         return record;
     }
@@ -211,7 +212,7 @@ RunRecord Benchmark::runChild(const QString &program, const QStringList &argumen
             return record;
     }
     const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    record.setText(QStringLiteral("error"), QStringLiteral("no result (exit status %1): %2")
+    record.setText(Figure::Error, QStringLiteral("no result (exit status %1): %2")
                                                 .arg(process.exitCode())
                                                 .arg(err.right(300)));
     return record;
@@ -231,36 +232,40 @@ QList<RunRecord> Benchmark::measure(const QString &scenario, int runs, int timeo
         progress()
             << QStringLiteral("  %1 run %2: %3").arg(scenario).arg(attempts).arg(summary(record))
             << Qt::endl;
-        if (record.flag(QStringLiteral("void"))) {
+        if (record.flag(Figure::Void)) {
             ++voidRuns[scenario];
             continue;
         }
         ++good;
-        if (!record.text(QStringLiteral("error")).isEmpty())
+        if (!record.text(Figure::Error).isEmpty())
             failures.append(scenario + QStringLiteral(": ") +
-                            record.text(QStringLiteral("error")));
+                            record.text(Figure::Error));
     }
     return results;
 }
 
 bool Benchmark::writeLanguageChoice(QString *error) const
 {
-    const QString catalogue = QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/Translations/raduzlumadex_en.qm");
+    const QString catalogue = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                              SettingsKeys::TranslationsDirectory +
+                              QStringLiteral("/raduzlumadex_en.qm");
     if (!QFile::exists(catalogue)) {
         *error = QStringLiteral("no catalogue at ") + catalogue;
         return false;
     }
+    // The program's own settings store as the program finds it in the throw-away home: the
+    // user scope below that home's XDG_CONFIG_HOME, addressed by the program's identity.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       home.filePath(QStringLiteral(".config")));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       ApplicationIdentity::OrganizationName, ApplicationIdentity::ApplicationName);
     // Afresh before every start, so that what one run stores does not change the next.
-    const QString path =
-        home.filePath(QStringLiteral(".config/Varnholt/Varnholt Raduz Quillon.conf"));
-    QFile::remove(path);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("CvGui/DialogLanguage/FilePath"), catalogue);
-    settings.setValue(QStringLiteral("CvGui/DialogLanguage/Iso639Code"), QStringLiteral("en"));
+    settings.clear();
+    settings.setValue(SettingsKeys::DialogLanguageFilePath, catalogue);
+    settings.setValue(SettingsKeys::DialogLanguageIso639Code, QStringLiteral("en"));
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        *error = QStringLiteral("cannot write ") + path;
+        *error = QStringLiteral("cannot write ") + settings.fileName();
         return false;
     }
     return true;
@@ -273,7 +278,7 @@ RunRecord Benchmark::startUpOnce(const QString &program, const QStringList &argu
     RunRecord record;
     QString error;
     if (!writeLanguageChoice(&error)) {
-        record.setText(QStringLiteral("error"), error);
+        record.setText(Figure::Error, error);
         return record;
     }
     const QString shownFile = home.filePath(QStringLiteral("shown"));
@@ -290,7 +295,7 @@ RunRecord Benchmark::startUpOnce(const QString &program, const QStringList &argu
     if (!process.waitForFinished(20000)) {
         process.kill();
         process.waitForFinished(5000);
-        record.setText(QStringLiteral("error"), QStringLiteral("the window was never shown"));
+        record.setText(Figure::Error, QStringLiteral("the window was never shown"));
         return record;
     }
     QFile file(shownFile);
@@ -298,14 +303,14 @@ RunRecord Benchmark::startUpOnce(const QString &program, const QStringList &argu
     const qint64 shownNs =
         file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong(&ok) : 0;
     if (!ok) {
-        record.setText(QStringLiteral("error"),
+        record.setText(Figure::Error,
                        QStringLiteral("the window was never shown: ") +
                            QString::fromLocal8Bit(process.readAllStandardError()).right(300));
         return record;
     }
     const qint64 beforeNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(before.time_since_epoch()).count();
-    record.setNumber(QStringLiteral("startUpMs"), double(shownNs - beforeNs) / 1e6);
+    record.setNumber(Figure::StartUpMs, double(shownNs - beforeNs) / 1e6);
     return record;
 }
 
@@ -319,16 +324,16 @@ QList<RunRecord> Benchmark::measureStartUp(int runs)
         RunRecord own = startUpOnce(program, {});
         const RunRecord bare = startUpOnce(QCoreApplication::applicationFilePath(),
                                            {QStringLiteral("--bare-window")});
-        if (bare.has(QStringLiteral("startUpMs")))
-            own.setNumber(QStringLiteral("bareStartUpMs"),
-                          bare.number(QStringLiteral("startUpMs")));
-        if (!bare.text(QStringLiteral("error")).isEmpty())
-            failures.append(QStringLiteral("empty window: ") + bare.text(QStringLiteral("error")));
-        if (!own.text(QStringLiteral("error")).isEmpty())
-            failures.append(QStringLiteral("startup: ") + own.text(QStringLiteral("error")));
+        if (bare.has(Figure::StartUpMs))
+            own.setNumber(Figure::BareStartUpMs,
+                          bare.number(Figure::StartUpMs));
+        if (!bare.text(Figure::Error).isEmpty())
+            failures.append(QStringLiteral("empty window: ") + bare.text(Figure::Error));
+        if (!own.text(Figure::Error).isEmpty())
+            failures.append(QStringLiteral("startup: ") + own.text(Figure::Error));
         progress() << QStringLiteral("  startup run %1: %2, empty toolkit window %3")
                           .arg(i + 1)
-                          .arg(summary(own), msText(bare.number(QStringLiteral("startUpMs"))))
+                          .arg(summary(own), msText(bare.number(Figure::StartUpMs)))
                    << Qt::endl;
         results.append(own);
     }
@@ -345,24 +350,22 @@ int Benchmark::run()
     }
     const auto runs = [this](int n) { return quick ? 1 : n; };
     const QList<QPair<QString, int>> plan = {
-        {QStringLiteral("latency"), runs(LatencyRuns)}, {QStringLiteral("paced"), runs(PacedRuns)},
-        {QStringLiteral("idle"), runs(IdleRuns)},       {QStringLiteral("burst"), runs(BurstRuns)},
-        {QStringLiteral("longline"), runs(BurstRuns)},
-        {QLatin1String(TableFigure::Scenario), runs(TableFigure::Runs)},
+        {Scenario::Latency, runs(LatencyRuns)}, {Scenario::Paced, runs(PacedRuns)},
+        {Scenario::Idle, runs(IdleRuns)},       {Scenario::Burst, runs(BurstRuns)},
+        {Scenario::LongLine, runs(BurstRuns)},  {Scenario::Table, runs(TableFigure::Runs)},
     };
-    const QMap<QString, int> timeouts = {{QStringLiteral("latency"), 30000},
-                                         {QStringLiteral("paced"), 60000},
-                                         {QStringLiteral("idle"), 40000},
-                                         {QStringLiteral("burst"), 240000},
-                                         {QStringLiteral("longline"), 180000},
-                                         {QLatin1String(TableFigure::Scenario),
-                                          TableFigure::TimeoutMs}};
+    const QMap<QString, int> timeouts = {{Scenario::Latency, 30000},
+                                         {Scenario::Paced, 60000},
+                                         {Scenario::Idle, 40000},
+                                         {Scenario::Burst, 240000},
+                                         {Scenario::LongLine, 180000},
+                                         {Scenario::Table, TableFigure::TimeoutMs}};
     for (const auto &step : plan) {
         progress() << step.first << ": " << step.second << " run(s)" << Qt::endl;
         records.insert(step.first, measure(step.first, step.second, timeouts.value(step.first)));
     }
     progress() << "startup: " << runs(StartUpRuns) << " run(s)" << Qt::endl;
-    records.insert(QStringLiteral("startup"), measureStartUp(runs(StartUpRuns)));
+    records.insert(Scenario::StartUp, measureStartUp(runs(StartUpRuns)));
 
     GoalTable table;
     judge(&table);
@@ -375,9 +378,9 @@ int Benchmark::run()
 
 void Benchmark::judge(GoalTable *table) const
 {
-    const QList<RunRecord> latency = records.value(QStringLiteral("latency"));
-    const double latencyMs = medianOf(latency, QStringLiteral("latencyMs"));
-    const double silenceMs = medianOf(latency, QStringLiteral("silenceMs"));
+    const QList<RunRecord> latency = records.value(Scenario::Latency);
+    const double latencyMs = medianOf(latency, Figure::LatencyMs);
+    const double silenceMs = medianOf(latency, Figure::SilenceMs);
     const double latencyGoal = SilenceMs + LatencyAllowanceMs;
     table->addRow(
         QStringLiteral("1 End of transfer: last byte to save dialog"), msText(latencyMs),
@@ -385,74 +388,74 @@ void Benchmark::judge(GoalTable *table) const
         QStringLiteral("<= %1 ms").arg(latencyGoal),
         GoalTable::verdict(latencyMs >= 0 && latencyMs <= latencyGoal));
 
-    const QList<RunRecord> paced = records.value(QStringLiteral("paced"));
-    const double wallMs = medianOf(paced, QStringLiteral("wallMs"));
-    const double lineMs = medianOf(paced, QStringLiteral("lineMs"));
+    const QList<RunRecord> paced = records.value(Scenario::Paced);
+    const double wallMs = medianOf(paced, Figure::WallMs);
+    const double lineMs = medianOf(paced, Figure::LineMs);
     const double wallGoal = lineMs * (1 + PacedWallTolerance) + latencyMs;
     table->addRow(
         QStringLiteral("2 Paced 9600 baud: first byte to save dialog"), msText(wallMs),
         QStringLiteral("line time %1 + latency %2").arg(msText(lineMs), msText(latencyMs)),
         QStringLiteral("<= %1").arg(msText(wallGoal)),
         GoalTable::verdict(wallMs >= 0 && lineMs >= 0 && latencyMs >= 0 && wallMs <= wallGoal));
-    const double pacedCpu = medianOf(paced, QStringLiteral("cpuShare"));
+    const double pacedCpu = medianOf(paced, Figure::CpuShare);
     table->addRow(QStringLiteral("2 Paced: program's CPU (share of a core)"),
                   percentText(pacedCpu),
                   QStringLiteral("idle window %1")
-                      .arg(percentText(medianOf(paced, QStringLiteral("windowCpuShare")))),
+                      .arg(percentText(medianOf(paced, Figure::WindowCpuShare))),
                   QStringLiteral("<= %1").arg(percentText(PacedCpuShare)),
                   GoalTable::verdict(pacedCpu >= 0 && pacedCpu <= PacedCpuShare));
 
-    const QList<RunRecord> idle = records.value(QStringLiteral("idle"));
-    const double idleCpu = medianOf(idle, QStringLiteral("cpuShare"));
+    const QList<RunRecord> idle = records.value(Scenario::Idle);
+    const double idleCpu = medianOf(idle, Figure::CpuShare);
     int waiting = 0;
     int idleRuns = 0;
     const QString waitingText =
-        flagCount(idle, QStringLiteral("stillWaiting"), &waiting, &idleRuns);
+        flagCount(idle, Figure::StillWaiting, &waiting, &idleRuns);
     table->addRow(
         QStringLiteral("3 Idle wait %1 s: program's CPU (share of a core)")
             .arg(ChildScenarios::IdleSeconds),
         percentText(idleCpu),
         QStringLiteral("idle window %1; waiting in %2")
-            .arg(percentText(medianOf(idle, QStringLiteral("windowCpuShare"))), waitingText),
+            .arg(percentText(medianOf(idle, Figure::WindowCpuShare)), waitingText),
         QStringLiteral("< %1").arg(percentText(IdleCpuShare)),
         GoalTable::verdict(idleCpu >= 0 && idleCpu < IdleCpuShare && waiting == idleRuns));
 
-    const QList<RunRecord> burst = records.value(QStringLiteral("burst"));
+    const QList<RunRecord> burst = records.value(Scenario::Burst);
     int complete = 0;
     int burstRuns = 0;
     const QString burstComplete =
-        flagCount(burst, QStringLiteral("complete"), &complete, &burstRuns);
+        flagCount(burst, Figure::Complete, &complete, &burstRuns);
     int paneComplete = 0;
     const QString burstPane =
-        flagCount(burst, QStringLiteral("paneComplete"), &paneComplete, &burstRuns);
+        flagCount(burst, Figure::PaneComplete, &paneComplete, &burstRuns);
     table->addRow(QStringLiteral("4 Burst 4 MiB: every byte in receivedData"),
                   QStringLiteral("%1 runs").arg(burstComplete),
                   QStringLiteral("pane complete in %1 after %2")
-                      .arg(burstPane, msText(medianOf(burst, QStringLiteral("paneDoneMs")))),
+                      .arg(burstPane, msText(medianOf(burst, Figure::PaneDoneMs))),
                   QStringLiteral("every run"),
                   GoalTable::verdict(burstRuns > 0 && complete == burstRuns));
     // Each run against its own plain reader: the machine's speed changes from run to run.
-    const double rate = medianOf(burst, QStringLiteral("bytesPerSecond"));
-    const double plainRate = medianOf(burst, QStringLiteral("plainBytesPerSecond"));
-    const double ratio = medianRatio(burst, QStringLiteral("bytesPerSecond"),
-                                     QStringLiteral("plainBytesPerSecond"));
+    const double rate = medianOf(burst, Figure::BytesPerSecond);
+    const double plainRate = medianOf(burst, Figure::PlainBytesPerSecond);
+    const double ratio = medianRatio(burst, Figure::BytesPerSecond,
+                                     Figure::PlainBytesPerSecond);
     table->addRow(QStringLiteral("4 Burst: throughput into receivedData"), rateText(rate),
                   QStringLiteral("plain poll+read %1; %2 of it per run")
                       .arg(rateText(plainRate), percentText(ratio)),
                   QStringLiteral(">= %1 of plain").arg(percentText(ThroughputShare)),
                   GoalTable::verdict(ratio >= ThroughputShare));
-    const double stall = medianOf(burst, QStringLiteral("stallMs"));
-    const double idleStall = medianOf(burst, QStringLiteral("idleStallMs"));
+    const double stall = medianOf(burst, Figure::StallMs);
+    const double idleStall = medianOf(burst, Figure::IdleStallMs);
     const double stallBeyond =
-        medianDifference(burst, QStringLiteral("stallMs"), QStringLiteral("idleStallMs"));
+        medianDifference(burst, Figure::StallMs, Figure::IdleStallMs);
     table->addRow(QStringLiteral("4 Burst: longest stall of the GUI loop"), msText(stall),
                   QStringLiteral("idle loop %1; %2 beyond per run")
                       .arg(msText(idleStall), msText(stallBeyond)),
                   QStringLiteral("<= idle + %1").arg(msText(StallAllowanceMs)),
                   GoalTable::verdict(stall >= 0 && stallBeyond <= StallAllowanceMs));
     const double growth =
-        medianDifference(burst, QStringLiteral("peakBytes"), QStringLiteral("footprintBytes"));
-    const double footprint = medianOf(burst, QStringLiteral("footprintBytes"));
+        medianDifference(burst, Figure::PeakBytes, Figure::FootprintBytes);
+    const double footprint = medianOf(burst, Figure::FootprintBytes);
     const double memoryGoal = MemoryFactor * ChildScenarios::BurstSize;
     table->addRow(QStringLiteral("4 Burst: peak memory above idle"),
                   QStringLiteral("+%1").arg(mibText(growth)),
@@ -460,18 +463,18 @@ void Benchmark::judge(GoalTable *table) const
                   QStringLiteral("< +%1").arg(mibText(memoryGoal)),
                   GoalTable::verdict(growth >= 0 && growth < memoryGoal));
 
-    const QList<RunRecord> longLine = records.value(QStringLiteral("longline"));
-    const double lineStall = medianOf(longLine, QStringLiteral("stallMs"));
-    const double lineIdleStall = medianOf(longLine, QStringLiteral("idleStallMs"));
+    const QList<RunRecord> longLine = records.value(Scenario::LongLine);
+    const double lineStall = medianOf(longLine, Figure::StallMs);
+    const double lineIdleStall = medianOf(longLine, Figure::IdleStallMs);
     const double lineBeyond =
-        medianDifference(longLine, QStringLiteral("stallMs"), QStringLiteral("idleStallMs"));
+        medianDifference(longLine, Figure::StallMs, Figure::IdleStallMs);
     int lineComplete = 0;
     int lineRuns = 0;
     const QString completeText =
-        flagCount(longLine, QStringLiteral("complete"), &lineComplete, &lineRuns);
+        flagCount(longLine, Figure::Complete, &lineComplete, &lineRuns);
     int linePane = 0;
     const QString linePaneText =
-        flagCount(longLine, QStringLiteral("paneComplete"), &linePane, &lineRuns);
+        flagCount(longLine, Figure::PaneComplete, &linePane, &lineRuns);
     table->addRow(QStringLiteral("5 No line feeds, 256 KiB: longest GUI stall"), msText(lineStall),
                   QStringLiteral("idle loop %1; %2 beyond per run; bytes %3, pane %4")
                       .arg(msText(lineIdleStall), msText(lineBeyond), completeText, linePaneText),
@@ -479,52 +482,52 @@ void Benchmark::judge(GoalTable *table) const
                   GoalTable::verdict(lineStall >= 0 && lineBeyond <= StallAllowanceMs &&
                                      lineComplete == lineRuns));
 
-    const QList<RunRecord> startUp = records.value(QStringLiteral("startup"));
-    const double startUpMs = medianOf(startUp, QStringLiteral("startUpMs"));
+    const QList<RunRecord> startUp = records.value(Scenario::StartUp);
+    const double startUpMs = medianOf(startUp, Figure::StartUpMs);
     table->addRow(QStringLiteral("6 Start-up, stored language: window shown"), msText(startUpMs),
                   QStringLiteral("empty toolkit window %1")
-                      .arg(msText(medianOf(startUp, QStringLiteral("bareStartUpMs")))),
+                      .arg(msText(medianOf(startUp, Figure::BareStartUpMs))),
                   QStringLiteral("< %1 ms").arg(StartUpMs),
                   GoalTable::verdict(startUpMs >= 0 && startUpMs < StartUpMs));
 
-    TableFigure::judge(records.value(QLatin1String(TableFigure::Scenario)), table);
+    TableFigure::judge(records.value(Scenario::Table), table);
 }
 
 // Where the time goes, for whoever has to improve a figure.
 void Benchmark::addBreakdown(GoalTable *table) const
 {
-    const QList<RunRecord> latency = records.value(QStringLiteral("latency"));
+    const QList<RunRecord> latency = records.value(Scenario::Latency);
     table->addNote(QStringLiteral("end of transfer: worker stopped %1 and device deleted %2 "
                                   "after the last byte")
-                       .arg(msText(medianOf(latency, QStringLiteral("workerStoppedMs"))),
-                            msText(medianOf(latency, QStringLiteral("deviceDeletedMs")))));
+                       .arg(msText(medianOf(latency, Figure::WorkerStoppedMs)),
+                            msText(medianOf(latency, Figure::DeviceDeletedMs))));
     int pacedComplete = 0;
     int pacedPane = 0;
     int pacedRuns = 0;
-    const QList<RunRecord> pacedAll = latency + records.value(QStringLiteral("paced"));
+    const QList<RunRecord> pacedAll = latency + records.value(Scenario::Paced);
     const QString dataText =
-        flagCount(pacedAll, QStringLiteral("complete"), &pacedComplete, &pacedRuns);
+        flagCount(pacedAll, Figure::Complete, &pacedComplete, &pacedRuns);
     const QString paneText =
-        flagCount(pacedAll, QStringLiteral("paneComplete"), &pacedPane, &pacedRuns);
+        flagCount(pacedAll, Figure::PaneComplete, &pacedPane, &pacedRuns);
     table->addNote(
         QStringLiteral("paced downloads: every byte in receivedData in %1 runs, the whole "
                        "reply in the pane when the save dialog came in %2 runs")
             .arg(dataText, paneText));
-    const QList<RunRecord> paced = records.value(QStringLiteral("paced"));
+    const QList<RunRecord> paced = records.value(Scenario::Paced);
     table->addNote(QStringLiteral("paced CPU by thread: GUI %1, worker %2; end-of-transfer "
                                   "latency in these runs %3")
-                       .arg(percentText(medianOf(paced, QStringLiteral("guiCpuShare"))),
-                            percentText(medianOf(paced, QStringLiteral("workerCpuShare"))),
-                            msText(medianOf(paced, QStringLiteral("latencyMs")))));
-    const QList<RunRecord> idle = records.value(QStringLiteral("idle"));
+                       .arg(percentText(medianOf(paced, Figure::GuiCpuShare)),
+                            percentText(medianOf(paced, Figure::WorkerCpuShare)),
+                            msText(medianOf(paced, Figure::LatencyMs))));
+    const QList<RunRecord> idle = records.value(Scenario::Idle);
     table->addNote(QStringLiteral("idle CPU of the worker thread: %1")
-                       .arg(percentText(medianOf(idle, QStringLiteral("workerCpuShare")))));
-    const QList<RunRecord> burst = records.value(QStringLiteral("burst"));
+                       .arg(percentText(medianOf(idle, Figure::WorkerCpuShare))));
+    const QList<RunRecord> burst = records.value(Scenario::Burst);
     table->addNote(QStringLiteral("burst: bytes in receivedData after %1; GUI thread busy %2, "
                                   "worker busy %3 of that time")
-                       .arg(msText(medianOf(burst, QStringLiteral("transferMs"))),
-                            percentText(medianOf(burst, QStringLiteral("guiBusy"))),
-                            percentText(medianOf(burst, QStringLiteral("workerBusy")))));
+                       .arg(msText(medianOf(burst, Figure::TransferMs)),
+                            percentText(medianOf(burst, Figure::GuiBusy)),
+                            percentText(medianOf(burst, Figure::WorkerBusy))));
 }
 
 void Benchmark::addNoise(GoalTable *table) const
@@ -542,8 +545,8 @@ void Benchmark::addNoise(GoalTable *table) const
                                                         perScenario.join(QStringLiteral(", ")))));
 
     QList<double> idleStalls;
-    for (const QString &name : {QStringLiteral("burst"), QStringLiteral("longline")})
-        idleStalls += valuesOf(records.value(name), QStringLiteral("idleStallMs"));
+    for (const QString &name : {Scenario::Burst, Scenario::LongLine})
+        idleStalls += valuesOf(records.value(name), Figure::IdleStallMs);
     std::sort(idleStalls.begin(), idleStalls.end());
     if (!idleStalls.isEmpty()) {
         table->addNote(QStringLiteral("machine noise: idle event loop stalls from %1 to %2")
@@ -551,7 +554,7 @@ void Benchmark::addNoise(GoalTable *table) const
     }
     QList<double> gaps;
     for (const QList<RunRecord> &runs : records)
-        gaps += valuesOf(runs, QStringLiteral("simulatorGapMs"));
+        gaps += valuesOf(runs, Figure::SimulatorGapMs);
     std::sort(gaps.begin(), gaps.end());
     if (!gaps.isEmpty()) {
         table->addNote(QStringLiteral("machine noise: simulator's longest unplanned gap per "

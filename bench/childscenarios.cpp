@@ -1,6 +1,7 @@
 #include "childscenarios.h"
 
 #include "downloadrig.h"
+#include "figurenames.h"
 #include "mainwindow.h"
 #include "plainreader.h"
 #include "processprobe.h"
@@ -69,13 +70,13 @@ SimulatorSettings simulatorSettings(const QByteArray &reply, int baudRate,
 void judgeReport(const DownloadRig &rig, int reports, RunRecord *record)
 {
     if (rig.reports().size() < reports) {
-        record->setText(QStringLiteral("error"), QStringLiteral("the simulator sent no reply"));
+        record->setText(Figure::Error, QStringLiteral("the simulator sent no reply"));
         return;
     }
     const TransferReport report = rig.reports().at(reports - 1);
-    record->setNumber(QStringLiteral("simulatorGapMs"), double(report.longestGap.count()) / 1e6);
+    record->setNumber(Figure::SimulatorGapMs, double(report.longestGap.count()) / 1e6);
     const bool voidRun = report.stalled() || report.ending != TransferReport::Ending::Completed;
-    record->setFlag(QStringLiteral("void"), record->flag(QStringLiteral("void")) || voidRun);
+    record->setFlag(Figure::Void, record->flag(Figure::Void) || voidRun);
 }
 
 bool setUp(DownloadRig *rig, RunRecord *record)
@@ -83,7 +84,7 @@ bool setUp(DownloadRig *rig, RunRecord *record)
     QString error;
     if (rig->setUp(&error))
         return true;
-    record->setText(QStringLiteral("error"), error);
+    record->setText(Figure::Error, error);
     return false;
 }
 
@@ -105,11 +106,11 @@ RunRecord pacedDownload(const QByteArray &reply)
     DownloadRig rig(simulatorSettings(reply, 9600, 200ms));
     if (!setUp(&rig, &record))
         return record;
-    record.setNumber(QStringLiteral("windowCpuShare"), cpuShareOver(&rig, 1000));
+    record.setNumber(Figure::WindowCpuShare, cpuShareOver(&rig, 1000));
     rig.clickDownload();
     const int timeout = int(double(reply.size()) / PacedBytesPerSecond * 1000) + 20000;
     if (!rig.waitForEnd(timeout) || !rig.waitForReports(1, 2000)) {
-        record.setText(QStringLiteral("error"),
+        record.setText(Figure::Error,
                        QStringLiteral("the download did not end with the save dialog. ") +
                            rig.messages());
         judgeReport(rig, 1, &record);
@@ -117,27 +118,27 @@ RunRecord pacedDownload(const QByteArray &reply)
     }
     judgeReport(rig, 1, &record);
     const TransferReport report = rig.reports().constLast();
-    record.setFlag(QStringLiteral("complete"), rig.window()->downloadedData() == reply);
+    record.setFlag(Figure::Complete, rig.window()->downloadedData() == reply);
     // A reply of this size is in the pane by the time the save dialog has come.
-    record.setFlag(QStringLiteral("paneComplete"),
+    record.setFlag(Figure::PaneComplete,
                    rig.paneText() == QString::fromLatin1(QByteArray(reply).replace("\r", "")));
-    record.setNumber(QStringLiteral("latencyMs"), ms(rig.dialogAt() - report.lastByteAt));
+    record.setNumber(Figure::LatencyMs, ms(rig.dialogAt() - report.lastByteAt));
     Clock::time_point silence;
     if (rig.silenceAfter(report.lastByteAt, &silence))
-        record.setNumber(QStringLiteral("silenceMs"), ms(silence - report.lastByteAt));
+        record.setNumber(Figure::SilenceMs, ms(silence - report.lastByteAt));
     Clock::time_point stopped;
     if (rig.workerStopped(&stopped))
-        record.setNumber(QStringLiteral("workerStoppedMs"), ms(stopped - report.lastByteAt));
+        record.setNumber(Figure::WorkerStoppedMs, ms(stopped - report.lastByteAt));
     Clock::time_point deleted;
     if (rig.deviceDeleted(&deleted))
-        record.setNumber(QStringLiteral("deviceDeletedMs"), ms(deleted - report.lastByteAt));
-    record.setNumber(QStringLiteral("wallMs"), ms(rig.dialogAt() - report.firstByteAt));
-    record.setNumber(QStringLiteral("lineMs"), double(reply.size()) / PacedBytesPerSecond * 1000);
+        record.setNumber(Figure::DeviceDeletedMs, ms(deleted - report.lastByteAt));
+    record.setNumber(Figure::WallMs, ms(rig.dialogAt() - report.firstByteAt));
+    record.setNumber(Figure::LineMs, double(reply.size()) / PacedBytesPerSecond * 1000);
     const double cpuMs = double(rig.cpuAtDialogNs() - rig.cpuAtClickNs()) / 1e6;
     const double spanMs = ms(rig.dialogAt() - rig.clickedAt());
-    record.setNumber(QStringLiteral("cpuShare"), cpuMs / spanMs);
-    record.setNumber(QStringLiteral("guiCpuShare"), double(rig.guiCpuNs()) / 1e6 / spanMs);
-    record.setNumber(QStringLiteral("workerCpuShare"), double(rig.workerCpuNs()) / 1e6 / spanMs);
+    record.setNumber(Figure::CpuShare, cpuMs / spanMs);
+    record.setNumber(Figure::GuiCpuShare, double(rig.guiCpuNs()) / 1e6 / spanMs);
+    record.setNumber(Figure::WorkerCpuShare, double(rig.workerCpuNs()) / 1e6 / spanMs);
     return record;
 }
 
@@ -159,12 +160,12 @@ RunRecord idle()
     DownloadRig rig(simulatorSettings(SampleResults::load(), 9600, 24h));
     if (!setUp(&rig, &record))
         return record;
-    record.setNumber(QStringLiteral("windowCpuShare"), cpuShareOver(&rig, 3000));
+    record.setNumber(Figure::WindowCpuShare, cpuShareOver(&rig, 3000));
     rig.clickDownload();
-    record.setNumber(QStringLiteral("cpuShare"), cpuShareOver(&rig, IdleSeconds * 1000));
-    record.setNumber(QStringLiteral("workerCpuShare"),
+    record.setNumber(Figure::CpuShare, cpuShareOver(&rig, IdleSeconds * 1000));
+    record.setNumber(Figure::WorkerCpuShare,
                      double(rig.workerCpuNs()) / 1e9 / IdleSeconds);
-    record.setFlag(QStringLiteral("stillWaiting"), rig.window()->isDownloading());
+    record.setFlag(Figure::StillWaiting, rig.window()->isDownloading());
     rig.clickCancel();
     return record;
 }
@@ -176,7 +177,7 @@ void measureIdleLoop(DownloadRig *rig, RunRecord *record)
     rig->heartbeat().start();
     DownloadRig::runEventLoop(int(qBound(2000.0, measuredMs, 10000.0)));
     rig->heartbeat().stop();
-    record->setNumber(QStringLiteral("idleStallMs"), rig->heartbeat().longestGapMs());
+    record->setNumber(Figure::IdleStallMs, rig->heartbeat().longestGapMs());
 }
 
 // An unpaced reply through the whole path, with the GUI thread's heartbeat and the memory.
@@ -187,7 +188,7 @@ bool unpacedDownload(DownloadRig *rig, const QByteArray &reply, int reports, Run
     rig->heartbeat().start();
     rig->clickDownload(true, reply.size());
     if (!rig->waitForEnd(120000) || !rig->waitForReports(reports, 2000)) {
-        record->setText(QStringLiteral("error"),
+        record->setText(Figure::Error,
                         QStringLiteral("the download did not end with the save dialog. ") +
                             rig->messages());
         judgeReport(*rig, reports, record);
@@ -195,35 +196,35 @@ bool unpacedDownload(DownloadRig *rig, const QByteArray &reply, int reports, Run
     }
     judgeReport(*rig, reports, record);
     const TransferReport report = rig->reports().at(reports - 1);
-    record->setFlag(QStringLiteral("complete"), rig->window()->downloadedData() == reply);
+    record->setFlag(Figure::Complete, rig->window()->downloadedData() == reply);
     // The pane may still be catching up after the end: the heartbeat and the peak include
     // that, and the pane must finally show every byte (breaks for display aside).
     const bool paneSettled = rig->waitForPane(60000);
     rig->heartbeat().stop();
-    record->setNumber(QStringLiteral("stallMs"), rig->heartbeat().longestGapMs());
-    record->setNumber(QStringLiteral("paneDoneMs"), ms(rig->paneSettledAt() - rig->clickedAt()));
+    record->setNumber(Figure::StallMs, rig->heartbeat().longestGapMs());
+    record->setNumber(Figure::PaneDoneMs, ms(rig->paneSettledAt() - rig->clickedAt()));
     // Before the check below, whose copies of the text would count too.
-    record->setNumber(QStringLiteral("footprintBytes"), double(footprint));
-    record->setNumber(QStringLiteral("peakBytes"), double(ProcessProbe::peakResidentBytes()));
-    record->setFlag(QStringLiteral("peakSinceStart"), !peakReset);
+    record->setNumber(Figure::FootprintBytes, double(footprint));
+    record->setNumber(Figure::PeakBytes, double(ProcessProbe::peakResidentBytes()));
+    record->setFlag(Figure::PeakSinceStart, !peakReset);
     record->setFlag(
-        QStringLiteral("paneComplete"),
+        Figure::PaneComplete,
         paneSettled &&
             rig->paneText().remove(QLatin1Char('\n')) ==
                 QString::fromLatin1(
                     QByteArray(reply).replace("\r", QByteArray()).replace("\n", QByteArray())));
     if (rig->allDataSeen()) {
         const double transferMs = ms(rig->allDataAt() - report.firstByteAt);
-        record->setNumber(QStringLiteral("bytesPerSecond"),
+        record->setNumber(Figure::BytesPerSecond,
                           double(reply.size()) / (transferMs / 1000));
-        record->setNumber(QStringLiteral("transferMs"), transferMs);
+        record->setNumber(Figure::TransferMs, transferMs);
         // How busy each thread was while the bytes came: which of them set the pace.
-        record->setNumber(QStringLiteral("guiBusy"),
+        record->setNumber(Figure::GuiBusy,
                           double(rig->guiCpuToAllDataNs()) / 1e6 / transferMs);
-        record->setNumber(QStringLiteral("workerBusy"),
+        record->setNumber(Figure::WorkerBusy,
                           double(rig->workerCpuNs()) / 1e6 / transferMs);
     }
-    record->setNumber(QStringLiteral("downloadMs"), ms(rig->dialogAt() - rig->clickedAt()));
+    record->setNumber(Figure::DownloadMs, ms(rig->dialogAt() - rig->clickedAt()));
     measureIdleLoop(rig, record);
     return true;
 }
@@ -240,12 +241,12 @@ RunRecord burst()
     const PlainReader::Result plain =
         PlainReader::read(rig.slavePath(), commands(), reply.size(), 60000);
     if (!plain.error.isEmpty() || !rig.waitForReports(1, 2000)) {
-        record.setText(QStringLiteral("error"), QStringLiteral("plain reader: ") + plain.error);
+        record.setText(Figure::Error, QStringLiteral("plain reader: ") + plain.error);
         return record;
     }
     judgeReport(rig, 1, &record);
     const TransferReport plainReport = rig.reports().constFirst();
-    record.setNumber(QStringLiteral("plainBytesPerSecond"),
+    record.setNumber(Figure::PlainBytesPerSecond,
                      double(plain.bytes) /
                          (ms(plain.lastByteAt - plainReport.firstByteAt) / 1000));
     DownloadRig::runEventLoop(300);
@@ -270,27 +271,26 @@ RunRecord longLine()
 
 QStringList names()
 {
-    return {QStringLiteral("latency"), QStringLiteral("paced"), QStringLiteral("idle"),
-            QStringLiteral("burst"), QStringLiteral("longline"),
-            QLatin1String(TableFigure::Scenario)};
+    return {Scenario::Latency, Scenario::Paced, Scenario::Idle,
+            Scenario::Burst, Scenario::LongLine, Scenario::Table};
 }
 
 RunRecord run(const QString &name)
 {
-    if (name == QLatin1String("latency"))
+    if (name == Scenario::Latency)
         return latency();
-    if (name == QLatin1String("paced"))
+    if (name == Scenario::Paced)
         return paced();
-    if (name == QLatin1String("idle"))
+    if (name == Scenario::Idle)
         return idle();
-    if (name == QLatin1String("burst"))
+    if (name == Scenario::Burst)
         return burst();
-    if (name == QLatin1String("longline"))
+    if (name == Scenario::LongLine)
         return longLine();
-    if (name == QLatin1String(TableFigure::Scenario))
+    if (name == Scenario::Table)
         return TableFigure::run();
     RunRecord record;
-    record.setText(QStringLiteral("error"), QStringLiteral("unknown scenario ") + name);
+    record.setText(Figure::Error, QStringLiteral("unknown scenario ") + name);
     return record;
 }
 

@@ -1,5 +1,7 @@
 #include "tablefigure.h"
 
+#include "figurenames.h"
+
 #include "goaltable.h"
 #include "resulttableview.h"
 #include "sampleresults.h"
@@ -63,7 +65,7 @@ QList<double> valuesOf(const QList<RunRecord> &runs, const QString &name)
 {
     QList<double> values;
     for (const RunRecord &run : runs) {
-        if (run.text(QStringLiteral("error")).isEmpty() && run.has(name))
+        if (run.text(Figure::Error).isEmpty() && run.has(name))
             values.append(run.number(name));
     }
     return values;
@@ -80,7 +82,7 @@ RunRecord run()
     QFile out(path);
     if (!dir.isValid() || reply.isEmpty() || !out.open(QIODevice::WriteOnly) ||
         out.write(reply) != reply.size()) {
-        record.setText(QStringLiteral("error"), QStringLiteral("cannot write the reply file"));
+        record.setText(Figure::Error, QStringLiteral("cannot write the reply file"));
         return record;
     }
     out.close();
@@ -95,11 +97,11 @@ RunRecord run()
     timer.start();
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        record.setText(QStringLiteral("error"), in.errorString());
+        record.setText(Figure::Error, in.errorString());
         return record;
     }
     const QByteArray data = in.readAll();
-    record.setNumber(QStringLiteral("readMs"), msSince(timer));
+    record.setNumber(Figure::ReadMs, msSince(timer));
 
     // Read on its thread, laid out and painted: what the user waits for before the table is
     // there.
@@ -111,24 +113,24 @@ RunRecord run()
     if (view.isBuilding())
         loop.exec();
     if (view.isBuilding()) {
-        record.setText(QStringLiteral("error"), QStringLiteral("the table was not shown"));
+        record.setText(Figure::Error, QStringLiteral("the table was not shown"));
         return record;
     }
     QApplication::processEvents();
     view.repaint();
-    record.setNumber(QStringLiteral("tableMs"), msSince(timer));
+    record.setNumber(Figure::TableMs, msSince(timer));
 
     const auto *table = view.findChild<QTableView *>(QStringLiteral("resultTableView"));
-    record.setNumber(QStringLiteral("bytes"), double(data.size()));
-    record.setNumber(QStringLiteral("rows"), table ? table->model()->rowCount() : -1);
+    record.setNumber(Figure::Bytes, double(data.size()));
+    record.setNumber(Figure::Rows, table ? table->model()->rowCount() : -1);
     return record;
 }
 
 void judge(const QList<RunRecord> &runs, GoalTable *table)
 {
-    const double tableMs = median(valuesOf(runs, QStringLiteral("tableMs")));
-    const double readMs = median(valuesOf(runs, QStringLiteral("readMs")));
-    const double rows = median(valuesOf(runs, QStringLiteral("rows")));
+    const double tableMs = median(valuesOf(runs, Figure::TableMs));
+    const double readMs = median(valuesOf(runs, Figure::ReadMs));
+    const double rows = median(valuesOf(runs, Figure::Rows));
     const auto ms = [](double value) {
         return value < 0 ? QStringLiteral("n/a") : QStringLiteral("%1 ms").arg(value, 0, 'f', 1);
     };

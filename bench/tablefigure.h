@@ -10,7 +10,6 @@ class GoalTable;
 // shown in the real table view, beside reading the same file from the disk.
 namespace TableFigure {
 
-inline constexpr char Scenario[] = "table";
 inline constexpr int Runs = 5;
 inline constexpr int TimeoutMs = 60000;
 

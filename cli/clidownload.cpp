@@ -1,6 +1,6 @@
 #include "clidownload.h"
 
-#include "interruptwatcher.h"
+#include "stopsignalwatcher.h"
 #include "testerprotocol.h"
 #include "winserialdeviceasync.h"
 
@@ -32,7 +32,7 @@ bool CliDownload::start()
 
     // The worker thread that the open starts must leave Ctrl-C to the main thread.
     const bool opened =
-        InterruptWatcher::startShielded([this] { return device->open(QIODevice::ReadWrite); });
+        StopSignalWatcher::startShielded([this] { return device->open(QIODevice::ReadWrite); });
     if (!opened) {
         errorCode = device->serialErrorCode();
         delete device;

@@ -3,9 +3,9 @@
 #include "console.h"
 #include "downloadcommand.h"
 #include "exitstatus.h"
-#include "interruptwatcher.h"
 #include "portlisting.h"
 #include "portnaming.h"
+#include "stopsignalwatcher.h"
 #include "summarycommand.h"
 
 #include <QCommandLineParser>
@@ -34,7 +34,7 @@ private:
     bool readWait(DownloadCommand::Options &options) const;
     int list() const;
     int download(DownloadCommand::Options options) const;
-    int chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const;
+    int chooseAdapter(DownloadCommand::Options &options, StopSignalWatcher &watcher) const;
 
     QCommandLineParser parser;
     QCommandLineOption portOption;
@@ -192,8 +192,10 @@ int CommandLine::download(DownloadCommand::Options options) const
 {
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
-    InterruptWatcher watcher;
-    if (!watcher.isActive())
+    // A second Ctrl-C ends the program at once, in case the clean end hangs on a blocked output.
+    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate,
+                              StopSignalWatcher::Repeat::EndsProcess);
+    if (!watcher.install())
         printError(tr("Ctrl-C will end the program without writing anything: %1")
                        .arg(watcher.errorString()));
 
@@ -204,7 +206,7 @@ int CommandLine::download(DownloadCommand::Options options) const
     }
 
     DownloadCommand downloadCommand(options);
-    QObject::connect(&watcher, &InterruptWatcher::interrupted, &downloadCommand,
+    QObject::connect(&watcher, &StopSignalWatcher::stopRequested, &downloadCommand,
                      &DownloadCommand::interrupt);
     QObject::connect(&downloadCommand, &DownloadCommand::done, &QCoreApplication::exit);
     if (!downloadCommand.start())
@@ -214,7 +216,7 @@ int CommandLine::download(DownloadCommand::Options options) const
 
 // Puts the only adapter's device path into options.port, waiting for one when there is none.
 // Returns the exit status when the program ends here, else -1.
-int CommandLine::chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const
+int CommandLine::chooseAdapter(DownloadCommand::Options &options, StopSignalWatcher &watcher) const
 {
     const int limitMs = options.firstByteLimitMs;
     AutoPort autoPort;
@@ -226,7 +228,7 @@ int CommandLine::chooseAdapter(DownloadCommand::Options &options, InterruptWatch
         QEventLoop loop;
         bool interrupted = false;
         QObject::connect(&autoPort, &AutoPort::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&watcher, &InterruptWatcher::interrupted, &loop, [&] {
+        QObject::connect(&watcher, &StopSignalWatcher::stopRequested, &loop, [&] {
             interrupted = true;
             loop.quit();
         });

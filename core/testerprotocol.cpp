@@ -4,32 +4,49 @@
 
 namespace TesterProtocol {
 
+namespace {
+
+constexpr quint32 BaudRate = 9600;
+constexpr quint8 DataBits = 8;
+// The control block's switches are single bits.
+constexpr qint32 Off = 0;
+constexpr qint32 On = 1;
+// The usual software flow-control characters, DC1 and DC3; unused while flow control is off,
+// but set so that nothing of an earlier configuration survives.
+constexpr char Xon = 0x11;
+constexpr char Xoff = 0x13;
+constexpr char NoEventCharacter = 0;
+// Queue fill levels for software flow control, likewise unused while it is off.
+constexpr quint16 FlowControlLimit = 100;
+
+} // namespace
+
 PortSettings *createPortSettings()
 {
     // Every member is set, so nothing of a port's earlier configuration survives the open.
     PortSettings *settings = PortSettings::create();
-    settings->setBaudRate(9600);
-    settings->setByteSize(8);
-    settings->setStopBits(0);        // one stop bit
-    settings->setBinaryMode(1);      // no end-of-file check
-    settings->setParityCheck(0);
-    settings->setParity(0);          // no parity
-    settings->setOutxDsrFlow(0);
-    settings->setDsrSensitivity(0);
-    settings->setDtrControl(1);      // DTR raised while open
-    settings->setOutxCtsFlow(0);
-    settings->setRtsControl(1);      // RTS raised while open
-    settings->setOutX(0);
-    settings->setInX(0);
-    settings->setXonChar(17);        // DC1
-    settings->setXoffChar(19);       // DC3
-    settings->setEvtChar(0);
-    settings->setXonLim(100);
-    settings->setXoffLim(100);
-    settings->setTxContinueOnXoff(1);
-    settings->setErrorCharEnabled(0);
-    settings->setNullDiscard(0);     // NUL bytes are data
-    settings->setAbortOnError(0);
+    settings->setBaudRate(BaudRate);
+    settings->setByteSize(DataBits);
+    settings->setStopBits(ONESTOPBIT);
+    settings->setBinaryMode(On); // no end-of-file check
+    settings->setParityCheck(Off);
+    settings->setParity(NOPARITY);
+    settings->setOutxDsrFlow(Off);
+    settings->setDsrSensitivity(Off);
+    settings->setDtrControl(DTR_CONTROL_ENABLE); // raised while open
+    settings->setOutxCtsFlow(Off);
+    settings->setRtsControl(RTS_CONTROL_ENABLE); // raised while open
+    settings->setOutX(Off);
+    settings->setInX(Off);
+    settings->setXonChar(Xon);
+    settings->setXoffChar(Xoff);
+    settings->setEvtChar(NoEventCharacter);
+    settings->setXonLim(FlowControlLimit);
+    settings->setXoffLim(FlowControlLimit);
+    settings->setTxContinueOnXoff(On);
+    settings->setErrorCharEnabled(Off);
+    settings->setNullDiscard(Off); // NUL bytes are data
+    settings->setAbortOnError(Off);
     return settings;
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    libgl-dev
+    libgl-dev clang-format
     # the window's scalable icon at run time, and the icon sizes rendered from it
     libqt6svg6 librsvg2-bin
     # the package test: CPack's Debian generator and the checks of what it made

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in a normal build, once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the format, builds everything (the benchmark included, without running it) and runs
+# every test: once in a normal build, once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 
 status=0
 
+echo "== Format" >&2
+"$root/scripts/check-format.sh" || status=1
+
 echo "== Build and test" >&2
 "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=ON
+# The benchmark drives the window; built here so that a change to the window cannot break it
+# unseen. Running it is scripts/bench.sh's job.
+cmake --build "$root/build" --parallel "$(nproc)" --target raduz-lumadex-bench || status=1
 ctest --test-dir "$root/build" --output-on-failure || status=1
 
 echo "== Build and test with sanitizers" >&2

@@ -24,8 +24,11 @@ QString sysfsRoot();
 void setDeviceRoot(const QString &root);
 QString deviceRoot();
 
-// What the Windows device-setup service and the device's hardware key say about one device
-// of the Ports class. A property that could not be read is empty.
+// Rules marked "Windows only" serve the Windows layer alone. They live in shared code so that
+// they are compiled and tested on every system; the Linux layer does not call them.
+
+// Windows only: what the device-setup service and the device's hardware key say about one
+// device of the Ports class. A property that could not be read is empty.
 struct DeviceRecord
 {
     QString friendlyName;    // SPDRP_FRIENDLYNAME
@@ -35,23 +38,25 @@ struct DeviceRecord
     QString portName;        // the hardware key's value "PortName"
 };
 
-// Whether a Windows port name is a COM port: the capitals COM and at least one digit at the
-// start; whatever follows the digits does not matter.
+// Windows only: whether a port name is a COM port: the capitals COM and at least one digit
+// at the start; whatever follows the digits does not matter.
 bool isComPortName(const QString &portName);
 
-// Sets portName, and deviceName and devicePath to the name under which Windows opens it:
-// COM10 and above only through the "\\.\" namespace, COM1 to COM9 and anything else plainly.
+// Windows only: sets portName, and deviceName and devicePath to the name under which Windows
+// opens it: COM10 and above only through the "\\.\" namespace, COM1 to COM9 and anything else
+// plainly.
 void readPortNames(const QString &portName, PortInfo &info);
 
-// Sets vendorId and productId from a hardware ID such as USB\VID_0403&PID_6001&REV_0600, in
-// any case. An ID without both parts leaves both at 0; a part that is not hexadecimal gives 0.
+// Every system: sets vendorId and productId from a hardware ID such as
+// USB\VID_0403&PID_6001&REV_0600, in any case (the Linux layer builds one from sysfs). An ID
+// without both parts leaves both at 0; a part that is not hexadecimal gives 0.
 void readUsbIds(const QString &hardwareId, PortInfo &info);
 
-// Fills every field of info from one device record.
+// Windows only: fills every field of info from one device record.
 void readPortInfo(const DeviceRecord &device, PortInfo &info);
 
-// Appends a record for every device, in the given order, whose port name is a COM port name.
-// Printer ports and devices without a port name fall out here.
+// Windows only: appends a record for every device, in the given order, whose port name is a
+// COM port name. Printer ports and devices without a port name fall out here.
 void appendComPorts(const QList<DeviceRecord> &devices, QList<PortInfo> &list);
 
 } // namespace PortEnumeration

@@ -7,9 +7,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 using Cv::NativePort;
 using Cv::PortErrorKind;
@@ -157,14 +160,36 @@ void NativePortTest::secondOpenIsRefused()
     QVERIFY(!second.isOpen());
 }
 
+#ifdef TIOCGEXCL
+// Whether the terminal carries the exclusive mark: 1 or 0, or -1 when that cannot be told. The
+// mark turns a second opener away unless it runs as root, which may then ask for it.
+static int exclusiveMark(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd == -1)
+        return errno == EBUSY ? 1 : -1;
+    int marked = 0;
+    const int rc = ::ioctl(fd, TIOCGEXCL, &marked);
+    ::close(fd);
+    return rc == -1 ? -1 : (marked != 0 ? 1 : 0);
+}
+#endif
+
 void NativePortTest::reopenAfterClose()
 {
     PtyTester tester;
     QVERIFY(tester.isOpen());
     NativePort port;
     QVERIFY(port.open(tester.slavePath().toStdString()));
+#ifdef TIOCGEXCL
+    QCOMPARE(exclusiveMark(tester.slavePath()), 1);
+#endif
     port.close();
     QVERIFY(!port.isOpen());
+#ifdef TIOCGEXCL
+    // Root would pass a mark left behind, so the reopen below alone cannot tell.
+    QCOMPARE(exclusiveMark(tester.slavePath()), 0);
+#endif
     // The exclusive mark is cleared, or a later opener would be turned away.
     NativePort next;
     QVERIFY2(next.open(tester.slavePath().toStdString()), qPrintable(QString::number(next.lastError())));

@@ -30,27 +30,27 @@ static int pollRetrying(int fd, short events, int timeoutMs)
 
 PtyTester::PtyTester()
 {
-    int master = -1;
+    int opened = -1;
     int slave = -1;
     char name[256] = {};
-    if (::openpty(&master, &slave, name, nullptr, nullptr) == -1) {
-        m_error = systemError("openpty");
+    if (::openpty(&opened, &slave, name, nullptr, nullptr) == -1) {
+        error = systemError("openpty");
         return;
     }
     // The program under test opens the slave by path; keeping our own slave descriptor would
     // also hide a hang-up from it, because the line stays up while any slave is open.
     ::close(slave);
 
-    const int fdFlags = ::fcntl(master, F_GETFD);
-    const int flFlags = ::fcntl(master, F_GETFL);
-    if (fdFlags == -1 || flFlags == -1 || ::fcntl(master, F_SETFD, fdFlags | FD_CLOEXEC) == -1
-        || ::fcntl(master, F_SETFL, flFlags | O_NONBLOCK) == -1) {
-        m_error = systemError("fcntl");
-        ::close(master);
+    const int fdFlags = ::fcntl(opened, F_GETFD);
+    const int flFlags = ::fcntl(opened, F_GETFL);
+    if (fdFlags == -1 || flFlags == -1 || ::fcntl(opened, F_SETFD, fdFlags | FD_CLOEXEC) == -1 ||
+        ::fcntl(opened, F_SETFL, flFlags | O_NONBLOCK) == -1) {
+        error = systemError("fcntl");
+        ::close(opened);
         return;
     }
-    m_master = master;
-    m_slavePath = QString::fromLocal8Bit(name);
+    master = opened;
+    slaveDevicePath = QString::fromLocal8Bit(name);
 }
 
 PtyTester::~PtyTester()
@@ -60,28 +60,28 @@ PtyTester::~PtyTester()
 
 bool PtyTester::isOpen() const
 {
-    return m_master != -1;
+    return master != -1;
 }
 
 QString PtyTester::slavePath() const
 {
-    return m_slavePath;
+    return slaveDevicePath;
 }
 
 int PtyTester::masterFd() const
 {
-    return m_master;
+    return master;
 }
 
 QString PtyTester::errorString() const
 {
-    return m_error;
+    return error;
 }
 
 bool PtyTester::send(const QByteArray &bytes)
 {
-    if (m_master == -1) {
-        m_error = QStringLiteral("send: not open");
+    if (master == -1) {
+        error = QStringLiteral("send: not open");
         return false;
     }
     const char *data = bytes.constData();
@@ -90,7 +90,7 @@ bool PtyTester::send(const QByteArray &bytes)
     // but not forever, so a program that stopped reading fails the test instead of hanging it.
     QDeadlineTimer deadline(30000);
     while (left > 0) {
-        const ssize_t n = ::write(m_master, data, size_t(left));
+        const ssize_t n = ::write(master, data, size_t(left));
         if (n > 0) {
             data += n;
             left -= n;
@@ -99,15 +99,15 @@ bool PtyTester::send(const QByteArray &bytes)
         if (n == -1 && errno == EINTR)
             continue;
         if (n == -1 && errno != EAGAIN) {
-            m_error = systemError("write");
+            error = systemError("write");
             return false;
         }
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("send: the program did not read within 30 s");
+            error = QStringLiteral("send: the program did not read within 30 s");
             return false;
         }
-        if (pollRetrying(m_master, POLLOUT, 50) == -1) {
-            m_error = systemError("poll");
+        if (pollRetrying(master, POLLOUT, 50) == -1) {
+            error = systemError("poll");
             return false;
         }
     }
@@ -116,12 +116,12 @@ bool PtyTester::send(const QByteArray &bytes)
 
 bool PtyTester::readSome(int waitMs)
 {
-    if (m_master == -1)
+    if (master == -1)
         return false;
     if (waitMs > 0) {
-        const int rc = pollRetrying(m_master, POLLIN, waitMs);
+        const int rc = pollRetrying(master, POLLIN, waitMs);
         if (rc == -1) {
-            m_error = systemError("poll");
+            error = systemError("poll");
             return false;
         }
         if (rc == 0)
@@ -130,9 +130,9 @@ bool PtyTester::readSome(int waitMs)
     bool got = false;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
         if (n > 0) {
-            m_received.append(buffer, n);
+            receivedBytes.append(buffer, n);
             got = true;
             continue;
         }
@@ -141,7 +141,7 @@ bool PtyTester::readSome(int waitMs)
         // EAGAIN: nothing more for now. EIO: no slave is open at the moment, which for the
         // tester simply means nothing was sent.
         if (n == -1 && errno != EAGAIN && errno != EIO)
-            m_error = systemError("read");
+            error = systemError("read");
         break;
     }
     return got;
@@ -149,19 +149,19 @@ bool PtyTester::readSome(int waitMs)
 
 QByteArray PtyTester::readAvailable()
 {
-    const qsizetype before = m_received.size();
+    const qsizetype before = receivedBytes.size();
     readSome(0);
-    return m_received.mid(before);
+    return receivedBytes.mid(before);
 }
 
 bool PtyTester::waitForReceived(const QByteArray &expected, int timeoutMs)
 {
-    return waitUntil([&] { return m_received.contains(expected); }, timeoutMs);
+    return waitUntil([&] { return receivedBytes.contains(expected); }, timeoutMs);
 }
 
 bool PtyTester::waitForReceivedCount(int count, int timeoutMs)
 {
-    return waitUntil([&] { return m_received.size() >= count; }, timeoutMs);
+    return waitUntil([&] { return receivedBytes.size() >= count; }, timeoutMs);
 }
 
 bool PtyTester::waitUntil(const std::function<bool()> &done, int timeoutMs)
@@ -182,25 +182,25 @@ bool PtyTester::waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 QByteArray PtyTester::received() const
 {
-    return m_received;
+    return receivedBytes;
 }
 
 void PtyTester::clearReceived()
 {
-    m_received.clear();
+    receivedBytes.clear();
 }
 
 bool PtyTester::slaveTermios(struct termios *out) const
 {
-    if (m_master == -1 || out == nullptr)
+    if (master == -1 || out == nullptr)
         return false;
-    return ::tcgetattr(m_master, out) == 0;
+    return ::tcgetattr(master, out) == 0;
 }
 
 void PtyTester::hangUp()
 {
-    if (m_master == -1)
+    if (master == -1)
         return;
-    ::close(m_master);
-    m_master = -1;
+    ::close(master);
+    master = -1;
 }

@@ -45,8 +45,8 @@ private:
     bool readSome(int waitMs);
     bool waitUntil(const std::function<bool()> &done, int timeoutMs);
 
-    int m_master = -1;
-    QString m_slavePath;
-    QString m_error;
-    QByteArray m_received;
+    int master = -1;
+    QString slaveDevicePath;
+    QString error;
+    QByteArray receivedBytes;
 };

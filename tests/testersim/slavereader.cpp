@@ -61,19 +61,19 @@ bool SlaveReader::open(const QString &path)
 bool SlaveReader::open(const QString &path, const LineSetup &setup)
 {
     close();
-    m_received.clear();
-    m_arrivals.clear();
-    m_hungUp = false;
-    const int fd =
+    receivedBytes.clear();
+    pieces.clear();
+    lineHungUp = false;
+    const int opened =
         ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd == -1) {
-        m_error = systemError("open");
+    if (opened == -1) {
+        error = systemError("open");
         return false;
     }
     termios t{};
-    if (::tcgetattr(fd, &t) == -1) {
-        m_error = systemError("tcgetattr");
-        ::close(fd);
+    if (::tcgetattr(opened, &t) == -1) {
+        error = systemError("tcgetattr");
+        ::close(opened);
         return false;
     }
     ::cfmakeraw(&t);
@@ -86,42 +86,43 @@ bool SlaveReader::open(const QString &path, const LineSetup &setup)
     if (setup.cooked)
         t.c_lflag |= ECHO | ICANON;
     if (::cfsetispeed(&t, speedOf(setup.baudRate)) == -1 ||
-        ::cfsetospeed(&t, speedOf(setup.baudRate)) == -1 || ::tcsetattr(fd, TCSANOW, &t) == -1) {
-        m_error = systemError("tcsetattr");
-        ::close(fd);
+        ::cfsetospeed(&t, speedOf(setup.baudRate)) == -1 ||
+        ::tcsetattr(opened, TCSANOW, &t) == -1) {
+        error = systemError("tcsetattr");
+        ::close(opened);
         return false;
     }
-    m_fd = fd;
+    fd = opened;
     return true;
 }
 
 void SlaveReader::close()
 {
-    if (m_fd == -1)
+    if (fd == -1)
         return;
-    ::close(m_fd);
-    m_fd = -1;
+    ::close(fd);
+    fd = -1;
 }
 
 QString SlaveReader::errorString() const
 {
-    return m_error;
+    return error;
 }
 
 bool SlaveReader::send(const QByteArray &bytes)
 {
-    if (m_fd == -1)
+    if (fd == -1)
         return false;
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += n;
         } else if (n == -1 && errno != EINTR && errno != EAGAIN) {
-            m_error = systemError("write");
+            error = systemError("write");
             return false;
         } else if (n == -1 && errno == EAGAIN) {
-            pollfd p = {m_fd, POLLOUT, 0};
+            pollfd p = {fd, POLLOUT, 0};
             ::poll(&p, 1, 50);
         }
     }
@@ -130,12 +131,12 @@ bool SlaveReader::send(const QByteArray &bytes)
 
 bool SlaveReader::readSome(int waitMs)
 {
-    if (m_fd == -1 || m_hungUp)
+    if (fd == -1 || lineHungUp)
         return false;
-    pollfd p = {m_fd, POLLIN, 0};
+    pollfd p = {fd, POLLIN, 0};
     const int rc = ::poll(&p, 1, std::max(waitMs, 0));
     if (rc == -1 && errno != EINTR) {
-        m_error = systemError("poll");
+        error = systemError("poll");
         return false;
     }
     if (rc <= 0)
@@ -143,9 +144,9 @@ bool SlaveReader::readSome(int waitMs)
     bool got = false;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
-            m_received.append(buffer, n);
+            receivedBytes.append(buffer, n);
             got = true;
             continue;
         }
@@ -154,26 +155,26 @@ bool SlaveReader::readSome(int waitMs)
         if (n == -1 && errno == EAGAIN)
             break;
         // End of file or EIO: the far end dropped the line.
-        m_hungUp = true;
+        lineHungUp = true;
         break;
     }
     if (got)
-        m_arrivals.append({Clock::now(), m_received.size()});
+        pieces.append({Clock::now(), receivedBytes.size()});
     return got;
 }
 
 void SlaveReader::readUntilCount(qint64 count, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (m_received.size() < count && !m_hungUp && !deadline.hasExpired())
+    while (receivedBytes.size() < count && !lineHungUp && !deadline.hasExpired())
         readSome(int(std::min<qint64>(deadline.remainingTime(), 100)));
 }
 
 void SlaveReader::readUntilSilence(int silenceMs, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (!m_hungUp && !deadline.hasExpired()) {
-        if (!readSome(int(std::min<qint64>(deadline.remainingTime(), silenceMs))) && !m_hungUp)
+    while (!lineHungUp && !deadline.hasExpired()) {
+        if (!readSome(int(std::min<qint64>(deadline.remainingTime(), silenceMs))) && !lineHungUp)
             return;
     }
 }
@@ -181,21 +182,21 @@ void SlaveReader::readUntilSilence(int silenceMs, int timeoutMs)
 void SlaveReader::readUntilHangUp(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (!m_hungUp && !deadline.hasExpired())
+    while (!lineHungUp && !deadline.hasExpired())
         readSome(int(std::min<qint64>(deadline.remainingTime(), 100)));
 }
 
 QByteArray SlaveReader::received() const
 {
-    return m_received;
+    return receivedBytes;
 }
 
 QList<SlaveReader::Arrival> SlaveReader::arrivals() const
 {
-    return m_arrivals;
+    return pieces;
 }
 
 bool SlaveReader::hungUp() const
 {
-    return m_hungUp;
+    return lineHungUp;
 }

@@ -59,9 +59,9 @@ private:
     // Reads what waits, waiting up to `waitMs` for the first byte. False when nothing came.
     bool readSome(int waitMs);
 
-    int m_fd = -1;
-    QString m_error;
-    QByteArray m_received;
-    QList<Arrival> m_arrivals;
-    bool m_hungUp = false;
+    int fd = -1;
+    QString error;
+    QByteArray receivedBytes;
+    QList<Arrival> pieces;
+    bool lineHungUp = false;
 };

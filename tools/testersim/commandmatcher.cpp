@@ -28,27 +28,27 @@ QList<CommandMatcher::Item> CommandMatcher::feed(const QByteArray &bytes)
     static const QByteArray remote = remoteModeCommand();
     static const QByteArray request = dataRequestCommand();
 
-    m_pending.append(bytes);
+    pending.append(bytes);
     QList<Item> items;
     for (;;) {
-        const qsizetype remoteAt = m_pending.indexOf(remote);
-        const qsizetype requestAt = m_pending.indexOf(request);
+        const qsizetype remoteAt = pending.indexOf(remote);
+        const qsizetype requestAt = pending.indexOf(request);
         if (remoteAt < 0 && requestAt < 0)
             break;
         const bool remoteFirst = requestAt < 0 || (remoteAt >= 0 && remoteAt < requestAt);
         const qsizetype at = remoteFirst ? remoteAt : requestAt;
         const QByteArray &command = remoteFirst ? remote : request;
         if (at > 0)
-            items.append({Kind::Unexpected, m_pending.left(at)});
+            items.append({Kind::Unexpected, pending.left(at)});
         items.append({remoteFirst ? Kind::RemoteMode : Kind::DataRequest, command});
-        m_pending.remove(0, at + command.size());
+        pending.remove(0, at + command.size());
     }
 
     const qsizetype kept =
-        std::max(partialCommandAtEnd(m_pending, remote), partialCommandAtEnd(m_pending, request));
-    if (m_pending.size() > kept) {
-        items.append({Kind::Unexpected, m_pending.left(m_pending.size() - kept)});
-        m_pending.remove(0, m_pending.size() - kept);
+        std::max(partialCommandAtEnd(pending, remote), partialCommandAtEnd(pending, request));
+    if (pending.size() > kept) {
+        items.append({Kind::Unexpected, pending.left(pending.size() - kept)});
+        pending.remove(0, pending.size() - kept);
     }
     return items;
 }
@@ -56,11 +56,11 @@ QList<CommandMatcher::Item> CommandMatcher::feed(const QByteArray &bytes)
 QByteArray CommandMatcher::flush()
 {
     QByteArray held;
-    held.swap(m_pending);
+    held.swap(pending);
     return held;
 }
 
 bool CommandMatcher::isHoldingBack() const
 {
-    return !m_pending.isEmpty();
+    return !pending.isEmpty();
 }

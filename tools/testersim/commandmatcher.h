@@ -27,5 +27,5 @@ public:
     bool isHoldingBack() const;
 
 private:
-    QByteArray m_pending;
+    QByteArray pending;
 };

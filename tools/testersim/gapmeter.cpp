@@ -10,23 +10,23 @@ void GapMeter::reset()
 void GapMeter::recordWrite(Clock::time_point allowedAt, Clock::time_point at, qint64 sentBefore)
 {
     // Before the first byte the line carries no data, so a late start is no gap in a reply.
-    if (m_hasPrevious) {
-        const auto gap = at - std::max(m_previous, allowedAt);
-        if (gap > m_longest) {
-            m_longest = gap;
-            m_longestAfter = sentBefore;
+    if (hasPrevious) {
+        const auto gap = at - std::max(previous, allowedAt);
+        if (gap > longest) {
+            longest = gap;
+            longestAfter = sentBefore;
         }
     }
-    m_hasPrevious = true;
-    m_previous = at;
+    hasPrevious = true;
+    previous = at;
 }
 
 std::chrono::nanoseconds GapMeter::longestGap() const
 {
-    return m_longest;
+    return longest;
 }
 
 qint64 GapMeter::longestGapAfter() const
 {
-    return m_longestAfter;
+    return longestAfter;
 }

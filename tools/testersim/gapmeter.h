@@ -23,8 +23,8 @@ public:
     qint64 longestGapAfter() const;
 
 private:
-    bool m_hasPrevious = false;
-    Clock::time_point m_previous;
-    std::chrono::nanoseconds m_longest{0};
-    qint64 m_longestAfter = 0;
+    bool hasPrevious = false;
+    Clock::time_point previous;
+    std::chrono::nanoseconds longest{0};
+    qint64 longestAfter = 0;
 };

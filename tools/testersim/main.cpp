@@ -61,7 +61,10 @@ int main(int argc, char *argv[])
     QObject::connect(&simulator, &TesterSimulator::failed, &report, &ConsoleReport::failed);
     QObject::connect(&simulator, &TesterSimulator::finished, &app, &QCoreApplication::quit);
 
-    StopSignalWatcher stopSignals;
+    // An interrupt or termination request ends the simulator like after --once: its thread
+    // stopped, its link removed.
+    StopSignalWatcher stopSignals(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate,
+                                  StopSignalWatcher::Repeat::Reported);
     if (!stopSignals.install()) {
         report.failed(stopSignals.errorString());
         return 1;

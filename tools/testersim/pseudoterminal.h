@@ -60,11 +60,11 @@ public:
     bool lineSettings(LineSettings *out);
 
 private:
-    int m_master = -1;
-    int m_wakeRead = -1;
-    int m_wakeWrite = -1;
-    QString m_slavePath;
-    QString m_error;
+    int master = -1;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    QString slaveDevicePath;
+    QString error;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PseudoTerminal::Events)

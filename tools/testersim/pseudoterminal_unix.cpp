@@ -37,37 +37,37 @@ PseudoTerminal::PseudoTerminal()
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == -1) {
-        m_error = systemError("pipe2");
+        error = systemError("pipe2");
         return;
     }
-    m_wakeRead = fds[0];
-    m_wakeWrite = fds[1];
+    wakeRead = fds[0];
+    wakeWrite = fds[1];
 }
 
 PseudoTerminal::~PseudoTerminal()
 {
     close();
-    if (m_wakeRead != -1)
-        closeRetrying(m_wakeRead);
-    if (m_wakeWrite != -1)
-        closeRetrying(m_wakeWrite);
+    if (wakeRead != -1)
+        closeRetrying(wakeRead);
+    if (wakeWrite != -1)
+        closeRetrying(wakeWrite);
 }
 
 bool PseudoTerminal::open()
 {
     close();
-    if (m_wakeRead == -1)
+    if (wakeRead == -1)
         return false;
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (master == -1) {
-        m_error = systemError("posix_openpt");
+    const int opened = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (opened == -1) {
+        error = systemError("posix_openpt");
         return false;
     }
     char name[128];
-    if (::grantpt(master) == -1 || ::unlockpt(master) == -1 ||
-        ::ptsname_r(master, name, sizeof name) != 0) {
-        m_error = systemError("ptsname");
-        closeRetrying(master);
+    if (::grantpt(opened) == -1 || ::unlockpt(opened) == -1 ||
+        ::ptsname_r(opened, name, sizeof name) != 0) {
+        error = systemError("ptsname");
+        closeRetrying(opened);
         return false;
     }
     // A slave side that was never opened looks like a connected, silent one. Opened and closed
@@ -75,49 +75,49 @@ bool PseudoTerminal::open()
     // simulator whether anybody is listening.
     const int slave = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (slave == -1) {
-        m_error = systemError("open");
-        closeRetrying(master);
+        error = systemError("open");
+        closeRetrying(opened);
         return false;
     }
     if (closeRetrying(slave) == -1) {
-        m_error = systemError("close");
-        closeRetrying(master);
+        error = systemError("close");
+        closeRetrying(opened);
         return false;
     }
-    m_master = master;
-    m_slavePath = QString::fromLocal8Bit(name);
+    master = opened;
+    slaveDevicePath = QString::fromLocal8Bit(name);
     return true;
 }
 
 void PseudoTerminal::close()
 {
-    if (m_master == -1)
+    if (master == -1)
         return;
-    if (closeRetrying(m_master) == -1)
-        m_error = systemError("close");
-    m_master = -1;
+    if (closeRetrying(master) == -1)
+        error = systemError("close");
+    master = -1;
 }
 
 bool PseudoTerminal::isOpen() const
 {
-    return m_master != -1;
+    return master != -1;
 }
 
 QString PseudoTerminal::slavePath() const
 {
-    return m_slavePath;
+    return slaveDevicePath;
 }
 
 QString PseudoTerminal::errorString() const
 {
-    return m_error;
+    return error;
 }
 
 PseudoTerminal::ReadStatus PseudoTerminal::readAvailable(QByteArray *into)
 {
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
         if (n > 0) {
             into->append(buffer, n);
             continue;
@@ -130,7 +130,7 @@ PseudoTerminal::ReadStatus PseudoTerminal::readAvailable(QByteArray *into)
         // bytes have been read.
         if (n == 0 || errno == EIO)
             return ReadStatus::NoSlave;
-        m_error = systemError("read");
+        error = systemError("read");
         return ReadStatus::Failed;
     }
 }
@@ -138,23 +138,23 @@ PseudoTerminal::ReadStatus PseudoTerminal::readAvailable(QByteArray *into)
 qint64 PseudoTerminal::write(const char *data, qint64 size)
 {
     for (;;) {
-        const ssize_t n = ::write(m_master, data, size_t(size));
+        const ssize_t n = ::write(master, data, size_t(size));
         if (n >= 0)
             return n;
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN)
             return 0;
-        m_error = systemError("write");
+        error = systemError("write");
         return -1;
     }
 }
 
 PseudoTerminal::Events PseudoTerminal::wait(Events interest, Clock::time_point deadline)
 {
-    pollfd fds[2] = {{m_wakeRead, POLLIN, 0}, {m_master, 0, 0}};
+    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {master, 0, 0}};
     nfds_t count = 1;
-    if (m_master != -1 && (interest & (Event::Readable | Event::Writable))) {
+    if (master != -1 && (interest & (Event::Readable | Event::Writable))) {
         fds[1].events = short((interest & Event::Readable ? POLLIN : 0) |
                               (interest & Event::Writable ? POLLOUT : 0));
         count = 2;
@@ -173,14 +173,14 @@ PseudoTerminal::Events PseudoTerminal::wait(Events interest, Clock::time_point d
     if (rc == -1) {
         if (errno == EINTR)
             return {};
-        m_error = systemError("ppoll");
+        error = systemError("ppoll");
         return Event::Failed;
     }
 
     Events events;
     if (fds[0].revents & POLLIN) {
         char drain[64];
-        while (::read(m_wakeRead, drain, sizeof drain) > 0) {
+        while (::read(wakeRead, drain, sizeof drain) > 0) {
         }
         events |= Event::WokenUp;
     }
@@ -193,7 +193,7 @@ PseudoTerminal::Events PseudoTerminal::wait(Events interest, Clock::time_point d
         if (revents & POLLHUP)
             events |= Event::NoSlave;
         if (revents & (POLLERR | POLLNVAL)) {
-            m_error = QStringLiteral("ppoll: the line reported an error");
+            error = QStringLiteral("ppoll: the line reported an error");
             events |= Event::Failed;
         }
     }
@@ -204,7 +204,7 @@ void PseudoTerminal::wakeUp()
 {
     const char byte = 1;
     // A full pipe already holds a wake-up; nothing else can be done from any thread.
-    if (::write(m_wakeWrite, &byte, 1) == -1 && errno != EAGAIN)
+    if (::write(wakeWrite, &byte, 1) == -1 && errno != EAGAIN)
         qWarning("PseudoTerminal: wake-up failed: %s", strerror(errno));
 }
 
@@ -213,8 +213,8 @@ qint64 PseudoTerminal::bytesUnread()
     // The master cannot see the slave side's input queue; a descriptor of the slave side can.
     // It is held only for the question: held any longer it would hide the program's close.
     // A program that holds the line exclusively makes this fail, which is why it may.
-    const int slave =
-        ::open(m_slavePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int slave = ::open(slaveDevicePath.toLocal8Bit().constData(),
+                             O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (slave == -1)
         return -1;
     int count = 0;
@@ -300,8 +300,8 @@ bool PseudoTerminal::lineSettings(LineSettings *out)
     // On Linux the master reports the slave side's settings. Its pseudo-terminal driver keeps
     // every line at 8 data bits without parity, whatever the program asked for, so only the
     // speed, stop bits, flow control and byte processing tell a wrong setup here.
-    if (::tcgetattr(m_master, &t) == -1) {
-        m_error = systemError("tcgetattr");
+    if (::tcgetattr(master, &t) == -1) {
+        error = systemError("tcgetattr");
         return false;
     }
     out->baudRate = baudRateOf(::cfgetospeed(&t));

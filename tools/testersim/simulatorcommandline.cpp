@@ -28,103 +28,103 @@ static bool readNumber(const QString &text, qint64 lowest, qint64 highest, qint6
 }
 
 SimulatorCommandLine::SimulatorCommandLine()
-    : m_link(QStringLiteral("link"),
-             tr("Also make a symbolic link to the slave side at <path>, kept pointing at it."),
-             tr("path")),
-      m_data(QStringLiteral("data"),
-             tr("Send the bytes of <file> as the reply (default: the built-in sample of "
-                "stored results)."),
-             tr("file")),
-      m_delay(QStringLiteral("delay"),
-              tr("Wait <ms> milliseconds after the data request before sending, as the user "
-                 "starting the transfer on the tester (default: 1000)."),
-              tr("ms"), QStringLiteral("1000")),
-      m_baud(QStringLiteral("baud"),
-             tr("Pace the reply at <n> baud with 8N1 framing; 0 sends as fast as the line "
-                "takes it (default: 9600)."),
-             tr("n"), QStringLiteral("9600")),
-      m_pauseAfter(QStringLiteral("pause-after"),
-                   tr("Fall silent after <bytes> bytes of the reply (with --pause)."),
-                   tr("bytes")),
-      m_pause(QStringLiteral("pause"),
-              tr("How long the silence of --pause-after lasts, in milliseconds."), tr("ms")),
-      m_hangUpAfter(QStringLiteral("hangup-after"),
-                    tr("Drop the line after <bytes> bytes of the reply, as an unplugged "
-                       "adapter does; a new line is offered afterwards."),
-                    tr("bytes")),
-      m_once(QStringLiteral("once"), tr("Exit after the first reply.")),
-      m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help.")),
-      m_version(QStringLiteral("version"), tr("Show the version."))
+    : linkOption(QStringLiteral("link"),
+                 tr("Also make a symbolic link to the slave side at <path>, kept pointing at it."),
+                 tr("path")),
+      dataOption(QStringLiteral("data"),
+                 tr("Send the bytes of <file> as the reply (default: the built-in sample of "
+                    "stored results)."),
+                 tr("file")),
+      delayOption(QStringLiteral("delay"),
+                  tr("Wait <ms> milliseconds after the data request before sending, as the user "
+                     "starting the transfer on the tester (default: 1000)."),
+                  tr("ms"), QStringLiteral("1000")),
+      baudOption(QStringLiteral("baud"),
+                 tr("Pace the reply at <n> baud with 8N1 framing; 0 sends as fast as the line "
+                    "takes it (default: 9600)."),
+                 tr("n"), QStringLiteral("9600")),
+      pauseAfterOption(QStringLiteral("pause-after"),
+                       tr("Fall silent after <bytes> bytes of the reply (with --pause)."),
+                       tr("bytes")),
+      pauseOption(QStringLiteral("pause"),
+                  tr("How long the silence of --pause-after lasts, in milliseconds."), tr("ms")),
+      hangUpAfterOption(QStringLiteral("hangup-after"),
+                        tr("Drop the line after <bytes> bytes of the reply, as an unplugged "
+                           "adapter does; a new line is offered afterwards."),
+                        tr("bytes")),
+      onceOption(QStringLiteral("once"), tr("Exit after the first reply.")),
+      helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help.")),
+      versionOption(QStringLiteral("version"), tr("Show the version."))
 {
-    m_parser.setApplicationDescription(
+    parser.setApplicationDescription(
         tr("Plays the photovoltaic tester on a pseudo-terminal. Prints the path of the line's "
            "slave side; open it with the program, which sends \"SYST:REM\" and "
            "\"MEM:DATA? ALL\"; the reply follows. Reports on standard error. Runs until "
            "interrupted."));
-    m_parser.addOptions({m_link, m_data, m_delay, m_baud, m_pauseAfter, m_pause, m_hangUpAfter,
-                         m_once, m_help, m_version});
+    parser.addOptions({linkOption, dataOption, delayOption, baudOption, pauseAfterOption,
+                       pauseOption, hangUpAfterOption, onceOption, helpOption, versionOption});
 }
 
 SimulatorCommandLine::Outcome SimulatorCommandLine::parse(const QStringList &arguments)
 {
-    if (!m_parser.parse(arguments)) {
-        m_error = m_parser.errorText();
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
         return Outcome::Invalid;
     }
-    if (m_parser.isSet(m_help))
+    if (parser.isSet(helpOption))
         return Outcome::ShowHelp;
-    if (m_parser.isSet(m_version))
+    if (parser.isSet(versionOption))
         return Outcome::ShowVersion;
-    if (!m_parser.positionalArguments().isEmpty()) {
-        m_error = tr("Unexpected argument: %1").arg(m_parser.positionalArguments().first());
+    if (!parser.positionalArguments().isEmpty()) {
+        error = tr("Unexpected argument: %1").arg(parser.positionalArguments().first());
         return Outcome::Invalid;
     }
     if (!readNumbers() || !readReply())
         return Outcome::Invalid;
-    m_settings.linkPath = m_parser.value(m_link);
-    m_settings.once = m_parser.isSet(m_once);
+    parsedSettings.linkPath = parser.value(linkOption);
+    parsedSettings.once = parser.isSet(onceOption);
     return Outcome::Run;
 }
 
 bool SimulatorCommandLine::readNumbers()
 {
     qint64 delay = 0;
-    if (!readNumber(m_parser.value(m_delay), 0, LongestWaitMs, &delay)) {
-        m_error = tr("--delay needs a number of milliseconds");
+    if (!readNumber(parser.value(delayOption), 0, LongestWaitMs, &delay)) {
+        error = tr("--delay needs a number of milliseconds");
         return false;
     }
-    m_settings.delay = std::chrono::milliseconds(delay);
+    parsedSettings.delay = std::chrono::milliseconds(delay);
 
     qint64 baud = 0;
-    if (!readNumber(m_parser.value(m_baud), 0, HighestBaudRate, &baud) ||
+    if (!readNumber(parser.value(baudOption), 0, HighestBaudRate, &baud) ||
         (baud > 0 && baud < 50)) {
-        m_error = tr("--baud needs 0 or a rate from 50 to %1").arg(HighestBaudRate);
+        error = tr("--baud needs 0 or a rate from 50 to %1").arg(HighestBaudRate);
         return false;
     }
-    m_settings.baudRate = int(baud);
+    parsedSettings.baudRate = int(baud);
 
-    if (m_parser.isSet(m_pauseAfter) != m_parser.isSet(m_pause)) {
-        m_error = tr("--pause-after and --pause go together");
+    if (parser.isSet(pauseAfterOption) != parser.isSet(pauseOption)) {
+        error = tr("--pause-after and --pause go together");
         return false;
     }
-    if (m_parser.isSet(m_pauseAfter)) {
+    if (parser.isSet(pauseAfterOption)) {
         qint64 pause = 0;
-        if (!readNumber(m_parser.value(m_pauseAfter), 1, std::numeric_limits<qint64>::max() / 2,
-                        &m_settings.pauseAfter)) {
-            m_error = tr("--pause-after needs a number of bytes from 1 on");
+        if (!readNumber(parser.value(pauseAfterOption), 1, std::numeric_limits<qint64>::max() / 2,
+                        &parsedSettings.pauseAfter)) {
+            error = tr("--pause-after needs a number of bytes from 1 on");
             return false;
         }
-        if (!readNumber(m_parser.value(m_pause), 0, LongestWaitMs, &pause)) {
-            m_error = tr("--pause needs a number of milliseconds");
+        if (!readNumber(parser.value(pauseOption), 0, LongestWaitMs, &pause)) {
+            error = tr("--pause needs a number of milliseconds");
             return false;
         }
-        m_settings.pause = std::chrono::milliseconds(pause);
+        parsedSettings.pause = std::chrono::milliseconds(pause);
     }
 
-    if (m_parser.isSet(m_hangUpAfter) &&
-        !readNumber(m_parser.value(m_hangUpAfter), 0, std::numeric_limits<qint64>::max() / 2,
-                    &m_settings.hangUpAfter)) {
-        m_error = tr("--hangup-after needs a number of bytes");
+    if (parser.isSet(hangUpAfterOption) &&
+        !readNumber(parser.value(hangUpAfterOption), 0, std::numeric_limits<qint64>::max() / 2,
+                    &parsedSettings.hangUpAfter)) {
+        error = tr("--hangup-after needs a number of bytes");
         return false;
     }
     return true;
@@ -132,16 +132,16 @@ bool SimulatorCommandLine::readNumbers()
 
 bool SimulatorCommandLine::readReply()
 {
-    m_replySource =
-        m_parser.isSet(m_data) ? m_parser.value(m_data) : SampleResults::resourcePath();
-    QFile file(m_replySource);
+    replyOrigin =
+        parser.isSet(dataOption) ? parser.value(dataOption) : SampleResults::resourcePath();
+    QFile file(replyOrigin);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_error = tr("Cannot read %1: %2").arg(m_replySource, file.errorString());
+        error = tr("Cannot read %1: %2").arg(replyOrigin, file.errorString());
         return false;
     }
-    m_settings.reply = file.readAll();
+    parsedSettings.reply = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_error = tr("Cannot read %1: %2").arg(m_replySource, file.errorString());
+        error = tr("Cannot read %1: %2").arg(replyOrigin, file.errorString());
         return false;
     }
     return true;
@@ -149,20 +149,20 @@ bool SimulatorCommandLine::readReply()
 
 SimulatorSettings SimulatorCommandLine::settings() const
 {
-    return m_settings;
+    return parsedSettings;
 }
 
 QString SimulatorCommandLine::replySource() const
 {
-    return m_replySource;
+    return replyOrigin;
 }
 
 QString SimulatorCommandLine::errorText() const
 {
-    return m_error;
+    return error;
 }
 
 QString SimulatorCommandLine::helpText() const
 {
-    return m_parser.helpText();
+    return parser.helpText();
 }

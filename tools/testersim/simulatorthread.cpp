@@ -15,7 +15,7 @@ static constexpr auto HoldBackLimit = 1s;
 static constexpr auto LingerLimit = 2s;
 
 SimulatorThread::SimulatorThread(const SimulatorSettings &settings, QObject *parent)
-    : QThread(parent), m_settings(settings), m_link(settings.linkPath)
+    : QThread(parent), settings(settings), link(settings.linkPath)
 {
     qRegisterMetaType<TransferReport>();
     qRegisterMetaType<LineSettings>();
@@ -35,17 +35,17 @@ bool SimulatorThread::openLine()
 // Opens a new line and makes it the current one, with its link.
 bool SimulatorThread::adoptLine()
 {
-    const bool opened = m_line.open();
-    const QString error = opened ? QString() : m_line.errorString();
-    const bool linked = opened && m_link.pointAt(m_line.slavePath());
-    QMutexLocker locker(&m_mutex);
+    const bool opened = terminal.open();
+    const QString problem = opened ? QString() : terminal.errorString();
+    const bool linked = opened && link.pointAt(terminal.slavePath());
+    QMutexLocker locker(&mutex);
     if (!opened) {
-        m_error = error;
+        error = problem;
         return false;
     }
-    m_slavePath = m_line.slavePath();
+    slaveDevicePath = terminal.slavePath();
     if (!linked) {
-        m_error = m_link.errorString();
+        error = link.errorString();
         return false;
     }
     return true;
@@ -53,89 +53,89 @@ bool SimulatorThread::adoptLine()
 
 QString SimulatorThread::slavePath() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_slavePath;
+    QMutexLocker locker(&mutex);
+    return slaveDevicePath;
 }
 
 QString SimulatorThread::errorString() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_error;
+    QMutexLocker locker(&mutex);
+    return error;
 }
 
 QList<TransferReport> SimulatorThread::reports() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_reports;
+    QMutexLocker locker(&mutex);
+    return finishedReports;
 }
 
 void SimulatorThread::stop()
 {
     requestInterruption();
-    m_line.wakeUp();
+    terminal.wakeUp();
 }
 
 void SimulatorThread::fail(const QString &message)
 {
     {
-        QMutexLocker locker(&m_mutex);
-        m_error = message;
+        QMutexLocker locker(&mutex);
+        error = message;
     }
     emit failed(message);
 }
 
 bool SimulatorThread::hangsUp() const
 {
-    return m_settings.hangUpAfter >= 0 && m_settings.hangUpAfter <= m_settings.reply.size();
+    return settings.hangUpAfter >= 0 && settings.hangUpAfter <= settings.reply.size();
 }
 
 qint64 SimulatorThread::sendLimit() const
 {
-    return hangsUp() ? m_settings.hangUpAfter : m_settings.reply.size();
+    return hangsUp() ? settings.hangUpAfter : settings.reply.size();
 }
 
 void SimulatorThread::run()
 {
-    if (!m_line.isOpen()) {
+    if (!terminal.isOpen()) {
         fail(tr("The line is not open"));
         return;
     }
-    emit lineOpened(m_line.slavePath());
+    emit lineOpened(terminal.slavePath());
 
-    while (!isInterruptionRequested() && !m_done) {
+    while (!isInterruptionRequested() && !done) {
         Clock::time_point now = Clock::now();
-        if (m_phase == Phase::Delaying && now >= m_sendAt)
+        if (phase == Phase::Delaying && now >= sendAt)
             beginTransfer(now);
-        if (m_phase == Phase::Sending && !sendDue())
+        if (phase == Phase::Sending && !sendDue())
             return;
-        if (m_done)
+        if (done)
             break;
-        if (m_matcher.isHoldingBack() && now - m_heldBackSince >= HoldBackLimit)
-            emit unexpectedInput(m_matcher.flush());
+        if (matcher.isHoldingBack() && now - heldBackSince >= HoldBackLimit)
+            emit unexpectedInput(matcher.flush());
 
         PseudoTerminal::Events interest = PseudoTerminal::Event::Readable;
-        if (m_phase == Phase::Sending && m_lineFull)
+        if (phase == Phase::Sending && lineFull)
             interest |= PseudoTerminal::Event::Writable;
         const Clock::time_point deadline = nextDeadline();
         // Not in use: only a quick look, since the hang-up the master reports would end any
         // wait at once.
-        const PseudoTerminal::Events events = m_line.wait(interest, m_inUse ? deadline : now);
+        const PseudoTerminal::Events events = terminal.wait(interest, slaveInUse ? deadline : now);
         if (events & PseudoTerminal::Event::Failed) {
-            fail(m_line.errorString());
+            fail(terminal.errorString());
             return;
         }
         if (events & PseudoTerminal::Event::WokenUp)
             continue;
         now = Clock::now();
         if (events & PseudoTerminal::Event::Writable) {
-            m_lineFull = false;
-            m_writableSince = now;
+            lineFull = false;
+            writableSince = now;
         }
         if (events & (PseudoTerminal::Event::Readable | PseudoTerminal::Event::NoSlave)) {
             QByteArray input;
-            const PseudoTerminal::ReadStatus status = m_line.readAvailable(&input);
+            const PseudoTerminal::ReadStatus status = terminal.readAvailable(&input);
             if (status == PseudoTerminal::ReadStatus::Failed) {
-                fail(m_line.errorString());
+                fail(terminal.errorString());
                 return;
             }
             // In order: the program opens the line, sends, and may close it again.
@@ -146,15 +146,15 @@ void SimulatorThread::run()
                 handleInput(input, now);
             if (!inUse)
                 setInUse(false);
-        } else if (!m_inUse && !events) {
+        } else if (!slaveInUse && !events) {
             setInUse(true);
         }
-        if (!m_inUse && !m_done)
-            m_line.wait({}, std::min(deadline, now + ProbeInterval));
+        if (!slaveInUse && !done)
+            terminal.wait({}, std::min(deadline, now + ProbeInterval));
     }
-    if (m_phase == Phase::Sending)
+    if (phase == Phase::Sending)
         finishTransfer(TransferReport::Ending::Stopped);
-    else if (m_done && m_current.ending == TransferReport::Ending::Completed)
+    else if (done && current.ending == TransferReport::Ending::Completed)
         lingerUntilTaken();
 }
 
@@ -167,40 +167,40 @@ void SimulatorThread::lingerUntilTaken()
     int emptyLooks = 0;
     while (!isInterruptionRequested() && Clock::now() < giveUpAt) {
         const PseudoTerminal::Events events =
-            m_line.wait(PseudoTerminal::Event::Readable, Clock::now());
+            terminal.wait(PseudoTerminal::Event::Readable, Clock::now());
         if (events & (PseudoTerminal::Event::NoSlave | PseudoTerminal::Event::Failed))
             return;
         // Twice, since bytes on their way into the queue are not counted yet.
-        emptyLooks = m_line.bytesUnread() == 0 ? emptyLooks + 1 : 0;
+        emptyLooks = terminal.bytesUnread() == 0 ? emptyLooks + 1 : 0;
         if (emptyLooks == 2)
             return;
-        m_line.wait({}, Clock::now() + ProbeInterval);
+        terminal.wait({}, Clock::now() + ProbeInterval);
     }
 }
 
 SimulatorThread::Clock::time_point SimulatorThread::nextDeadline() const
 {
     Clock::time_point deadline = Clock::time_point::max();
-    if (m_phase == Phase::Delaying) {
-        deadline = m_sendAt;
-    } else if (m_phase == Phase::Sending && !m_lineFull) {
-        const qint64 sent = m_current.bytesSent;
+    if (phase == Phase::Delaying) {
+        deadline = sendAt;
+    } else if (phase == Phase::Sending && !lineFull) {
+        const qint64 sent = current.bytesSent;
         // The line is dropped one byte time after the last byte, when that byte has left.
         deadline = sent == sendLimit()
-                       ? m_current.lastByteAt + TransferSchedule::byteTime(m_settings.baudRate)
-                       : m_schedule.dueAt(sent);
+                       ? current.lastByteAt + TransferSchedule::byteTime(settings.baudRate)
+                       : schedule.dueAt(sent);
     }
-    if (m_matcher.isHoldingBack())
-        deadline = std::min(deadline, m_heldBackSince + HoldBackLimit);
+    if (matcher.isHoldingBack())
+        deadline = std::min(deadline, heldBackSince + HoldBackLimit);
     return deadline;
 }
 
 void SimulatorThread::handleInput(const QByteArray &bytes, Clock::time_point now)
 {
-    for (const CommandMatcher::Item &item : m_matcher.feed(bytes)) {
+    for (const CommandMatcher::Item &item : matcher.feed(bytes)) {
         switch (item.kind) {
         case CommandMatcher::Kind::RemoteMode:
-            m_remoteMode = true;
+            remoteMode = true;
             emit commandReceived(item.bytes);
             break;
         case CommandMatcher::Kind::DataRequest:
@@ -212,25 +212,25 @@ void SimulatorThread::handleInput(const QByteArray &bytes, Clock::time_point now
             break;
         }
     }
-    if (m_matcher.isHoldingBack())
-        m_heldBackSince = now;
+    if (matcher.isHoldingBack())
+        heldBackSince = now;
 }
 
 void SimulatorThread::handleDataRequest(Clock::time_point now)
 {
     LineSettings line;
-    if (m_line.lineSettings(&line))
+    if (terminal.lineSettings(&line))
         emit lineChecked(line);
-    if (!m_remoteMode) {
+    if (!remoteMode) {
         emit requestIgnored(tr("not in remote mode: \"SYST:REM\" did not come first"));
         return;
     }
-    if (m_phase != Phase::Listening) {
+    if (phase != Phase::Listening) {
         emit requestIgnored(tr("a reply is already under way"));
         return;
     }
-    m_phase = Phase::Delaying;
-    m_sendAt = now + m_settings.delay;
+    phase = Phase::Delaying;
+    sendAt = now + settings.delay;
 }
 
 // The program opened or closed its end. Remote mode and a pending request belong to the
@@ -239,35 +239,35 @@ void SimulatorThread::handleDataRequest(Clock::time_point now)
 void SimulatorThread::setInUse(bool inUse)
 {
     if (!inUse) {
-        const QByteArray held = m_matcher.flush();
+        const QByteArray held = matcher.flush();
         if (!held.isEmpty())
             emit unexpectedInput(held);
-        m_remoteMode = false;
-        if (m_phase == Phase::Sending)
+        remoteMode = false;
+        if (phase == Phase::Sending)
             finishTransfer(TransferReport::Ending::LineClosed);
-        m_phase = Phase::Listening;
+        phase = Phase::Listening;
     }
-    if (inUse != m_inUse) {
-        m_inUse = inUse;
+    if (inUse != slaveInUse) {
+        slaveInUse = inUse;
         emit lineInUse(inUse);
     }
 }
 
 void SimulatorThread::beginTransfer(Clock::time_point now)
 {
-    m_phase = Phase::Sending;
-    m_current = TransferReport();
-    m_current.replySize = m_settings.reply.size();
-    m_current.startedAt = now;
-    m_current.firstByteAt = now;
-    m_current.lastByteAt = now;
-    m_schedule = TransferSchedule(m_settings.reply.size(), m_settings.baudRate,
-                                  m_settings.pauseAfter, m_settings.pause);
-    m_schedule.start(now);
-    m_gaps.reset();
-    m_lineFull = false;
-    m_writableSince = now;
-    emit transferStarted(m_settings.reply.size());
+    phase = Phase::Sending;
+    current = TransferReport();
+    current.replySize = settings.reply.size();
+    current.startedAt = now;
+    current.firstByteAt = now;
+    current.lastByteAt = now;
+    schedule = TransferSchedule(settings.reply.size(), settings.baudRate, settings.pauseAfter,
+                                settings.pause);
+    schedule.start(now);
+    gaps.reset();
+    lineFull = false;
+    writableSince = now;
+    emit transferStarted(settings.reply.size());
 }
 
 // Writes every byte that is due, as far as the line takes them. False on a failure.
@@ -275,7 +275,7 @@ bool SimulatorThread::sendDue()
 {
     const qint64 limit = sendLimit();
     for (;;) {
-        const qint64 sent = m_current.bytesSent;
+        const qint64 sent = current.bytesSent;
         if (sent == limit) {
             if (!hangsUp()) {
                 finishTransfer(TransferReport::Ending::Completed);
@@ -285,32 +285,32 @@ bool SimulatorThread::sendDue()
                 return true;
             return hangUp();
         }
-        if (m_schedule.isPauseDue(sent))
-            m_schedule.resumeAfterPause(m_current.lastByteAt);
-        if (m_lineFull)
+        if (schedule.isPauseDue(sent))
+            schedule.resumeAfterPause(current.lastByteAt);
+        if (lineFull)
             return true;
 
         const qint64 end =
-            std::min({limit, m_schedule.segmentEnd(sent), m_schedule.dueBy(Clock::now())});
+            std::min({limit, schedule.segmentEnd(sent), schedule.dueBy(Clock::now())});
         if (end <= sent)
             return true;
-        const qint64 taken = m_line.write(m_settings.reply.constData() + sent, end - sent);
+        const qint64 taken = terminal.write(settings.reply.constData() + sent, end - sent);
         if (taken < 0) {
-            fail(m_line.errorString());
+            fail(terminal.errorString());
             return false;
         }
         if (taken == 0) {
-            m_lineFull = true;
+            lineFull = true;
             return true;
         }
         const Clock::time_point at = Clock::now();
-        m_gaps.recordWrite(std::max(m_schedule.dueAt(sent), m_writableSince), at, sent);
+        gaps.recordWrite(std::max(schedule.dueAt(sent), writableSince), at, sent);
         if (sent == 0)
-            m_current.firstByteAt = at;
-        m_current.lastByteAt = at;
-        m_current.bytesSent += taken;
+            current.firstByteAt = at;
+        current.lastByteAt = at;
+        current.bytesSent += taken;
         if (taken < end - sent)
-            m_lineFull = true;
+            lineFull = true;
     }
 }
 
@@ -318,31 +318,31 @@ bool SimulatorThread::sendDue()
 // reply.
 bool SimulatorThread::hangUp()
 {
-    m_line.close();
+    terminal.close();
     finishTransfer(TransferReport::Ending::HungUp);
     setInUse(false);
-    if (m_done)
+    if (done)
         return true;
     if (!adoptLine()) {
         fail(errorString());
         return false;
     }
-    emit lineOpened(m_line.slavePath());
+    emit lineOpened(terminal.slavePath());
     return true;
 }
 
 void SimulatorThread::finishTransfer(TransferReport::Ending ending)
 {
-    m_current.ending = ending;
-    m_current.plannedSpan = m_schedule.plannedSpan(m_current.bytesSent);
-    m_current.longestGap = m_gaps.longestGap();
-    m_current.longestGapAfter = m_gaps.longestGapAfter();
+    current.ending = ending;
+    current.plannedSpan = schedule.plannedSpan(current.bytesSent);
+    current.longestGap = gaps.longestGap();
+    current.longestGapAfter = gaps.longestGapAfter();
     {
-        QMutexLocker locker(&m_mutex);
-        m_reports.append(m_current);
+        QMutexLocker locker(&mutex);
+        finishedReports.append(current);
     }
-    m_phase = Phase::Listening;
-    if (m_settings.once)
-        m_done = true;
-    emit transferFinished(m_current);
+    phase = Phase::Listening;
+    if (settings.once)
+        done = true;
+    emit transferFinished(current);
 }

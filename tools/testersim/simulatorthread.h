@@ -74,26 +74,26 @@ private:
     bool adoptLine();
     void fail(const QString &message);
 
-    const SimulatorSettings m_settings;
-    PseudoTerminal m_line;
-    SlaveLink m_link;
+    const SimulatorSettings settings;
+    PseudoTerminal terminal;
+    SlaveLink link;
 
-    mutable QMutex m_mutex;
-    QString m_slavePath;
-    QString m_error;
-    QList<TransferReport> m_reports;
+    mutable QMutex mutex;
+    QString slaveDevicePath;
+    QString error;
+    QList<TransferReport> finishedReports;
 
     // Touched by run() only.
-    CommandMatcher m_matcher;
-    Clock::time_point m_heldBackSince;
-    bool m_inUse = false;
-    bool m_remoteMode = false;
-    bool m_done = false;
-    Phase m_phase = Phase::Listening;
-    Clock::time_point m_sendAt;
-    TransferSchedule m_schedule;
-    GapMeter m_gaps;
-    TransferReport m_current;
-    bool m_lineFull = false;
-    Clock::time_point m_writableSince;
+    CommandMatcher matcher;
+    Clock::time_point heldBackSince;
+    bool slaveInUse = false;
+    bool remoteMode = false;
+    bool done = false;
+    Phase phase = Phase::Listening;
+    Clock::time_point sendAt;
+    TransferSchedule schedule;
+    GapMeter gaps;
+    TransferReport current;
+    bool lineFull = false;
+    Clock::time_point writableSince;
 };

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-SlaveLink::SlaveLink(const QString &linkPath) : m_path(linkPath) {}
+SlaveLink::SlaveLink(const QString &linkPath) : linkPath(linkPath) {}
 
 SlaveLink::~SlaveLink()
 {
@@ -13,45 +13,45 @@ SlaveLink::~SlaveLink()
 
 QString SlaveLink::path() const
 {
-    return m_path;
+    return linkPath;
 }
 
 bool SlaveLink::pointAt(const QString &target)
 {
-    if (m_path.isEmpty())
+    if (linkPath.isEmpty())
         return true;
-    const QFileInfo existing(m_path);
+    const QFileInfo existing(linkPath);
     if (existing.isSymLink()) {
-        if (!QFile::remove(m_path)) {
-            m_error =
-                QCoreApplication::translate("SlaveLink", "Cannot replace the link %1").arg(m_path);
+        if (!QFile::remove(linkPath)) {
+            error = QCoreApplication::translate("SlaveLink", "Cannot replace the link %1")
+                        .arg(linkPath);
             return false;
         }
     } else if (existing.exists()) {
-        m_error =
-            QCoreApplication::translate("SlaveLink", "%1 exists and is not a link").arg(m_path);
+        error =
+            QCoreApplication::translate("SlaveLink", "%1 exists and is not a link").arg(linkPath);
         return false;
     }
-    if (!QFile::link(target, m_path)) {
-        m_error = QCoreApplication::translate("SlaveLink", "Cannot create the link %1 to %2")
-                      .arg(m_path, target);
+    if (!QFile::link(target, linkPath)) {
+        error = QCoreApplication::translate("SlaveLink", "Cannot create the link %1 to %2")
+                    .arg(linkPath, target);
         return false;
     }
-    m_target = target;
+    pointedAt = target;
     return true;
 }
 
 void SlaveLink::remove()
 {
-    if (m_target.isEmpty())
+    if (pointedAt.isEmpty())
         return;
     // Another simulator may have taken the name over since.
-    if (QFileInfo(m_path).isSymLink() && QFile::symLinkTarget(m_path) == m_target)
-        QFile::remove(m_path);
-    m_target.clear();
+    if (QFileInfo(linkPath).isSymLink() && QFile::symLinkTarget(linkPath) == pointedAt)
+        QFile::remove(linkPath);
+    pointedAt.clear();
 }
 
 QString SlaveLink::errorString() const
 {
-    return m_error;
+    return error;
 }

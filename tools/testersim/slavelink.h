@@ -21,7 +21,7 @@ public:
     QString errorString() const;
 
 private:
-    QString m_path;
-    QString m_target;
-    QString m_error;
+    QString linkPath;
+    QString pointedAt;
+    QString error;
 };

@@ -3,64 +3,68 @@
 #include "simulatorthread.h"
 
 TesterSimulator::TesterSimulator(const SimulatorSettings &settings, QObject *parent)
-    : QObject(parent), m_thread(new SimulatorThread(settings, this))
+    : QObject(parent), simulatorThread(new SimulatorThread(settings, this))
 {
     // Emitted on the simulator's thread to a receiver of this one, so all are queued.
-    connect(m_thread, &SimulatorThread::lineOpened, this, &TesterSimulator::lineOpened);
-    connect(m_thread, &SimulatorThread::lineInUse, this, &TesterSimulator::lineInUse);
-    connect(m_thread, &SimulatorThread::commandReceived, this, &TesterSimulator::commandReceived);
-    connect(m_thread, &SimulatorThread::unexpectedInput, this, &TesterSimulator::unexpectedInput);
-    connect(m_thread, &SimulatorThread::requestIgnored, this, &TesterSimulator::requestIgnored);
-    connect(m_thread, &SimulatorThread::lineChecked, this, &TesterSimulator::lineChecked);
-    connect(m_thread, &SimulatorThread::transferStarted, this, &TesterSimulator::transferStarted);
-    connect(m_thread, &SimulatorThread::transferFinished, this,
+    connect(simulatorThread, &SimulatorThread::lineOpened, this, &TesterSimulator::lineOpened);
+    connect(simulatorThread, &SimulatorThread::lineInUse, this, &TesterSimulator::lineInUse);
+    connect(simulatorThread, &SimulatorThread::commandReceived, this,
+            &TesterSimulator::commandReceived);
+    connect(simulatorThread, &SimulatorThread::unexpectedInput, this,
+            &TesterSimulator::unexpectedInput);
+    connect(simulatorThread, &SimulatorThread::requestIgnored, this,
+            &TesterSimulator::requestIgnored);
+    connect(simulatorThread, &SimulatorThread::lineChecked, this, &TesterSimulator::lineChecked);
+    connect(simulatorThread, &SimulatorThread::transferStarted, this,
+            &TesterSimulator::transferStarted);
+    connect(simulatorThread, &SimulatorThread::transferFinished, this,
             &TesterSimulator::transferFinished);
-    connect(m_thread, &SimulatorThread::failed, this, &TesterSimulator::failed);
-    connect(m_thread, &QThread::finished, this, &TesterSimulator::finished);
+    connect(simulatorThread, &SimulatorThread::failed, this, &TesterSimulator::failed);
+    connect(simulatorThread, &QThread::finished, this, &TesterSimulator::finished);
 }
 
 TesterSimulator::~TesterSimulator()
 {
-    m_thread->stop();
-    m_thread->wait();
+    simulatorThread->stop();
+    simulatorThread->wait();
 }
 
 bool TesterSimulator::openLine()
 {
-    return m_thread->openLine();
+    return simulatorThread->openLine();
 }
 
 void TesterSimulator::start()
 {
-    m_thread->start();
+    simulatorThread->start();
 }
 
 bool TesterSimulator::isFinished() const
 {
-    return m_thread->isFinished();
+    return simulatorThread->isFinished();
 }
 
 bool TesterSimulator::wait(QDeadlineTimer deadline)
 {
-    return m_thread->wait(deadline);
+    return simulatorThread->wait(deadline);
 }
 
 QString TesterSimulator::slavePath() const
 {
-    return m_thread->slavePath();
+    return simulatorThread->slavePath();
 }
 
 QString TesterSimulator::errorString() const
 {
-    return m_thread->errorString();
+    return simulatorThread->errorString();
 }
 
 QList<TransferReport> TesterSimulator::reports() const
 {
-    return m_thread->reports();
+    return simulatorThread->reports();
 }
 
 void TesterSimulator::stop()
 {
-    m_thread->stop();
+    simulatorThread->stop();
 }

@@ -58,5 +58,5 @@ signals:
     void finished();
 
 private:
-    SimulatorThread *m_thread;
+    SimulatorThread *simulatorThread;
 };

@@ -10,7 +10,7 @@ using std::chrono::nanoseconds;
 static constexpr qint64 BitTimesPerByteNs = 10'000'000'000;
 
 TransferSchedule::TransferSchedule(qint64 size, int baudRate, qint64 pauseAfter, nanoseconds pause)
-    : m_size(size), m_baudRate(baudRate), m_pauseAfter(pauseAfter), m_pause(pause)
+    : size(size), baudRate(baudRate), pauseAfter(pauseAfter), pause(pause)
 {
 }
 
@@ -23,41 +23,41 @@ nanoseconds TransferSchedule::byteTime(int baudRate)
 
 void TransferSchedule::start(Clock::time_point at)
 {
-    m_start = at;
-    m_resumed = false;
+    startedAt = at;
+    resumed = false;
 }
 
 bool TransferSchedule::hasPause() const
 {
-    return m_pauseAfter >= 0 && m_pauseAfter < m_size;
+    return pauseAfter >= 0 && pauseAfter < size;
 }
 
 bool TransferSchedule::isPauseDue(qint64 sent) const
 {
-    return hasPause() && !m_resumed && sent == m_pauseAfter;
+    return hasPause() && !resumed && sent == pauseAfter;
 }
 
 void TransferSchedule::resumeAfterPause(Clock::time_point lastByteAt)
 {
-    m_resume = lastByteAt + byteTime(m_baudRate) + m_pause;
-    m_resumed = true;
+    resumeAt = lastByteAt + byteTime(baudRate) + pause;
+    resumed = true;
 }
 
 qint64 TransferSchedule::segmentEnd(qint64 sent) const
 {
-    return hasPause() && sent < m_pauseAfter ? m_pauseAfter : m_size;
+    return hasPause() && sent < pauseAfter ? pauseAfter : size;
 }
 
 // Rounded up, so that a byte is never due before its exact time: a sender woken at dueAt()
 // then always finds the byte due.
 nanoseconds TransferSchedule::offsetOf(qint64 index) const
 {
-    if (m_baudRate <= 0 || index <= 0)
+    if (baudRate <= 0 || index <= 0)
         return nanoseconds(0);
-    const qint64 whole = index / m_baudRate;
-    const qint64 rest = index % m_baudRate;
+    const qint64 whole = index / baudRate;
+    const qint64 rest = index % baudRate;
     return nanoseconds(whole * BitTimesPerByteNs +
-                       (rest * BitTimesPerByteNs + m_baudRate - 1) / m_baudRate);
+                       (rest * BitTimesPerByteNs + baudRate - 1) / baudRate);
 }
 
 // How many offsets 0, 1, 2, ... lie within `elapsed`, without bound.
@@ -65,37 +65,37 @@ qint64 TransferSchedule::countWithin(nanoseconds elapsed) const
 {
     if (elapsed.count() < 0)
         return 0;
-    if (m_baudRate <= 0)
+    if (baudRate <= 0)
         return std::numeric_limits<qint64>::max();
     // Split so that the products stay far from overflow even after hours.
     const qint64 ns = elapsed.count();
     const qint64 whole = ns / BitTimesPerByteNs;
     const qint64 rest = ns % BitTimesPerByteNs;
-    return whole * m_baudRate + rest * m_baudRate / BitTimesPerByteNs + 1;
+    return whole * baudRate + rest * baudRate / BitTimesPerByteNs + 1;
 }
 
 qint64 TransferSchedule::dueBy(Clock::time_point now) const
 {
     const qint64 firstEnd = segmentEnd(0);
-    const qint64 first = std::min(firstEnd, countWithin(now - m_start));
-    if (first < firstEnd || !hasPause() || !m_resumed)
+    const qint64 first = std::min(firstEnd, countWithin(now - startedAt));
+    if (first < firstEnd || !hasPause() || !resumed)
         return first;
-    return m_pauseAfter + std::min(m_size - m_pauseAfter, countWithin(now - m_resume));
+    return pauseAfter + std::min(size - pauseAfter, countWithin(now - resumeAt));
 }
 
 TransferSchedule::Clock::time_point TransferSchedule::dueAt(qint64 index) const
 {
-    if (!hasPause() || index < m_pauseAfter)
-        return m_start + offsetOf(index);
-    if (!m_resumed)
+    if (!hasPause() || index < pauseAfter)
+        return startedAt + offsetOf(index);
+    if (!resumed)
         return Clock::time_point::max();
-    return m_resume + offsetOf(index - m_pauseAfter);
+    return resumeAt + offsetOf(index - pauseAfter);
 }
 
 nanoseconds TransferSchedule::plannedSpan(qint64 count) const
 {
     if (count <= 1)
         return nanoseconds(0);
-    const bool crossesPause = hasPause() && m_pauseAfter > 0 && count > m_pauseAfter;
-    return offsetOf(count - 1) + (crossesPause ? m_pause : nanoseconds(0));
+    const bool crossesPause = hasPause() && pauseAfter > 0 && count > pauseAfter;
+    return offsetOf(count - 1) + (crossesPause ? pause : nanoseconds(0));
 }

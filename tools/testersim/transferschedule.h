@@ -41,11 +41,11 @@ private:
     std::chrono::nanoseconds offsetOf(qint64 index) const;
     qint64 countWithin(std::chrono::nanoseconds elapsed) const;
 
-    qint64 m_size;
-    int m_baudRate;
-    qint64 m_pauseAfter;
-    std::chrono::nanoseconds m_pause;
-    Clock::time_point m_start;
-    Clock::time_point m_resume;
-    bool m_resumed = false;
+    qint64 size;
+    int baudRate;
+    qint64 pauseAfter;
+    std::chrono::nanoseconds pause;
+    Clock::time_point startedAt;
+    Clock::time_point resumeAt;
+    bool resumed = false;
 };
