@@ -6,7 +6,7 @@
 namespace ApplicationIdentity {
 
 const QString OrganizationName = QStringLiteral("Varnholt");
-const QString OrganizationDomain = QStringLiteral("varnholt.example");
+const QString OrganizationDomain = QStringLiteral("varnholt.de");
 const QString ApplicationName = QStringLiteral("Varnholt Raduz Quillon");
 const QString DisplayName = QStringLiteral("Raduz Lumadex");
 const QString Version = QStringLiteral(LUMADEX_VERSION);

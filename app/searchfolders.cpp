@@ -29,11 +29,17 @@ static QString identity(const QString &folder)
     return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
 }
 
+QString installedShareFolder()
+{
+    return QDir::cleanPath(programFolder() + QStringLiteral("/" LUMADEX_SHARE_FROM_BINDIR));
+}
+
 QStringList searchFolders()
 {
     const QStringList candidates = {
         QDir::currentPath(),
         programFolder(),
+        installedShareFolder() + QStringLiteral("/raduz-lumadex"),
     };
 
     QStringList folders;

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "applicationicon.h"
 #include "buttonshortcut.h"
 #include "dialoglanguage.h"
 #include "helppage.h"
@@ -55,7 +56,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     else
         ui.actionConvertCsvData->setChecked(convertData.toBool());
 
-    setWindowIcon(QIcon(QStringLiteral(":/VarnholtQuillon.png")));
+    setWindowIcon(applicationIcon());
 
     // Owned by the window; it only sits in the status bar while a download runs.
     progressBar = new QProgressBar(this);

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building, running, testing and packaging need.
 # Idempotent: asks apt only when something is missing.
 set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    libgl-dev desktop-file-utils
-    clang-format
+    libgl-dev clang-format
+    # the window's scalable icon at run time, and the icon sizes rendered from it
+    libqt6svg6 librsvg2-bin
+    # the package test: CPack's Debian generator and the checks of what it made
+    dpkg-dev file desktop-file-utils appstream man-db bash-completion lintian
     # The Windows layer, cross-built and tested under Wine (tests/win/)
     g++-mingw-w64-x86-64 wine wine64
 )

@@ -36,7 +36,7 @@ void AppResourcesTest::initTestCase()
 void AppResourcesTest::identity()
 {
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Varnholt"));
-    QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("varnholt.example"));
+    QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("varnholt.de"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Varnholt Raduz Quillon"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.5"));
     QCOMPARE(QGuiApplication::desktopFileName(), ApplicationIdentity::DesktopFileName);

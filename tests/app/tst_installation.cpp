@@ -1,3 +1,5 @@
+#include "probedrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +25,9 @@ private slots:
     void installedFiles_data();
     void installedFiles();
     void translationsHoldOnlyCatalogues();
-    void binLinkLeadsToProgram();
+    void programInBinFilesInShare();
+    void packageOnlyFilesLeftOut_data();
+    void packageOnlyFilesLeftOut();
     void desktopEntryValidates();
     void desktopEntryFindsIconAndProgram();
     void startsFromAnotherFolder_data();
@@ -33,20 +37,17 @@ private slots:
     void noCatalogueEndsWithOneLine();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString standardError;
-        // What the probe reported, keyed "stage/key".
-        QMap<QString, QString> report;
-        QString settingsFile;
-    };
+    using Run = ProbedRun;
     // Starts program in workDirectory with a fresh home; probe tells the probe what to do.
     bool run(const QString &program, const QString &workDirectory, const QString &probe,
              Run &result);
-    QString appDir() const { return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_APPDIR); }
+    // The program's own files: Translations/ and Help/.
+    QString appDir() const
+    {
+        return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_DATAROOT);
+    }
     QString dataDir() const { return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_DATADIR); }
-    QString binLink() const
+    QString installedProgram() const
     {
         return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_BINDIR "/raduz-lumadex");
     }
@@ -57,7 +58,6 @@ private:
 
     QTemporaryDir prefix;
     QTemporaryDir scratch;
-    int runs = 0;
 };
 
 void InstallationTest::initTestCase()
@@ -77,20 +77,28 @@ void InstallationTest::installedFiles_data()
 {
     QTest::addColumn<QString>("path");
 
-    QTest::newRow("program") << "/" LUMADEX_INSTALL_APPDIR "/raduz-lumadex";
+    QTest::newRow("program") << "/" LUMADEX_INSTALL_BINDIR "/raduz-lumadex";
     QTest::newRow("English catalogue")
-        << "/" LUMADEX_INSTALL_APPDIR "/Translations/raduzlumadex_en.qm";
+        << "/" LUMADEX_INSTALL_DATAROOT "/Translations/raduzlumadex_en.qm";
     QTest::newRow("German catalogue")
-        << "/" LUMADEX_INSTALL_APPDIR "/Translations/raduzlumadex_de.qm";
-    QTest::newRow("toolkit's German") << "/" LUMADEX_INSTALL_APPDIR "/Translations/qt_de.qm";
-    QTest::newRow("English help") << "/" LUMADEX_INSTALL_APPDIR
+        << "/" LUMADEX_INSTALL_DATAROOT "/Translations/raduzlumadex_de.qm";
+    QTest::newRow("toolkit's German") << "/" LUMADEX_INSTALL_DATAROOT "/Translations/qt_de.qm";
+    QTest::newRow("English help") << "/" LUMADEX_INSTALL_DATAROOT
                                      "/Help/VarnholtSolarQuillonHelp_en.html";
-    QTest::newRow("German help") << "/" LUMADEX_INSTALL_APPDIR
+    QTest::newRow("German help") << "/" LUMADEX_INSTALL_DATAROOT
                                     "/Help/VarnholtSolarQuillonHelp_de.html";
     QTest::newRow("desktop entry")
         << "/" LUMADEX_INSTALL_DATADIR "/applications/" LUMADEX_DESKTOP_FILE_NAME ".desktop";
+    QTest::newRow("metainfo")
+        << "/" LUMADEX_INSTALL_DATADIR "/metainfo/" LUMADEX_DESKTOP_FILE_NAME ".metainfo.xml";
     QTest::newRow("icon") << "/" LUMADEX_INSTALL_DATADIR
                              "/icons/hicolor/32x32/apps/" LUMADEX_DESKTOP_FILE_NAME ".png";
+    QTest::newRow("scalable icon") << "/" LUMADEX_INSTALL_DATADIR
+                                      "/icons/hicolor/scalable/apps/" LUMADEX_DESKTOP_FILE_NAME
+                                      ".svg";
+    QTest::newRow("manual page") << "/" LUMADEX_INSTALL_MANDIR "/man1/raduz-lumadex.1.gz";
+    QTest::newRow("completion") << "/" LUMADEX_INSTALL_DATADIR
+                                   "/bash-completion/completions/raduz-lumadex-cli";
 }
 
 void InstallationTest::installedFiles()
@@ -109,20 +117,29 @@ void InstallationTest::translationsHoldOnlyCatalogues()
     QCOMPARE(names, QStringList({"qt_de.qm", "raduzlumadex_de.qm", "raduzlumadex_en.qm"}));
 }
 
-void InstallationTest::binLinkLeadsToProgram()
+void InstallationTest::programInBinFilesInShare()
 {
-    const QFileInfo link(binLink());
-    QVERIFY(link.isSymLink());
-    QCOMPARE(link.canonicalFilePath(),
-             QFileInfo(appDir() + QStringLiteral("/raduz-lumadex")).canonicalFilePath());
-    QVERIFY(link.isExecutable());
+    // The program itself, not a link to a folder of its own, and nothing of its data beside it.
+    const QFileInfo program(installedProgram());
+    QVERIFY(!program.isSymLink());
+    QVERIFY(program.isExecutable());
+    QVERIFY(!QFileInfo::exists(program.path() + QStringLiteral("/Translations")));
+    QVERIFY(!QFileInfo::exists(program.path() + QStringLiteral("/Help")));
+}
 
-    // Relative, so the tree still works when it is moved as a whole.
-    char target[4096];
-    const ssize_t length =
-        ::readlink(QFile::encodeName(binLink()).constData(), target, sizeof target);
-    QVERIFY(length > 0);
-    QVERIFY2(target[0] != '/', QByteArray(target, int(length)).constData());
+void InstallationTest::packageOnlyFilesLeftOut_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("udev rule") << "/lib/udev/rules.d/70-raduz-lumadex.rules";
+    QTest::newRow("Debian copyright") << "/" LUMADEX_INSTALL_DATADIR "/doc/raduz-lumadex/copyright";
+}
+
+void InstallationTest::packageOnlyFilesLeftOut()
+{
+    // A plain installation leaves the machine's device permissions alone.
+    QFETCH(QString, path);
+    QVERIFY2(!QFileInfo::exists(prefix.path() + path), qPrintable(path));
 }
 
 void InstallationTest::desktopEntryValidates()
@@ -148,79 +165,30 @@ void InstallationTest::desktopEntryFindsIconAndProgram()
                        QStringLiteral(".png"));
     QCOMPARE(image.size(), QSize(32, 32));
     QVERIFY(image.hasAlphaChannel());
-    QCOMPARE(QFileInfo(binLink()).fileName(), exec);
+    QCOMPARE(QFileInfo(installedProgram()).fileName(), exec);
     QCOMPARE(icon, QStringLiteral(LUMADEX_DESKTOP_FILE_NAME));
 }
 
 bool InstallationTest::run(const QString &program, const QString &workDirectory,
                            const QString &probe, Run &result)
 {
-    const QString home = scratch.filePath(QStringLiteral("home%1").arg(++runs));
-    const QString reportPath = home + QStringLiteral("/probe-report");
-    if (!QDir().mkpath(home + QStringLiteral("/runtime")) ||
-        !QFile::setPermissions(home + QStringLiteral("/runtime"),
-                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return false;
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(LUMADEX_PROBE_PLUGINS));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("lumadexprobe"));
-    environment.insert(QStringLiteral("LUMADEX_PROBE"), probe);
-    environment.insert(QStringLiteral("LUMADEX_PROBE_REPORT"), reportPath);
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workDirectory);
-    process.start(program, QStringList());
-    if (!process.waitForStarted() || !process.waitForFinished(180000)) {
-        qWarning("%s did not run to its end", qPrintable(program));
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.standardError = QString::fromLocal8Bit(process.readAllStandardError());
-    result.settingsFile = home + QStringLiteral("/.config/Varnholt/Varnholt Raduz Quillon.conf");
-
-    QFile report(reportPath);
-    if (report.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QString stage;
-        for (const QByteArray &line : report.readAll().split('\n')) {
-            const int equals = line.indexOf('=');
-            if (equals < 0)
-                continue;
-            const QString key = QString::fromUtf8(line.left(equals));
-            QString value = QString::fromUtf8(line.mid(equals + 1));
-            value.replace(QLatin1String("\\n"), QLatin1String("\n"));
-            value.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-            if (key == QLatin1String("stage"))
-                stage = value;
-            result.report.insert(stage + QLatin1Char('/') + key, value);
-        }
-    }
-    return true;
+    return result.run(program, workDirectory, probe, scratch.path());
 }
 
 void InstallationTest::startsFromAnotherFolder_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("filesDir"); // holds Translations/ and Help/
 
-    QTest::newRow("installed, through bin/") << binLink() << appDir();
+    QTest::newRow("installed") << installedProgram() << appDir();
     QTest::newRow("built") << LUMADEX_BINARY_DIR "/bin/raduz-lumadex" << LUMADEX_BINARY_DIR "/bin";
 }
 
 void InstallationTest::startsFromAnotherFolder()
 {
     QFETCH(QString, program);
-    QFETCH(QString, programDir);
-    programDir = QFileInfo(programDir).canonicalFilePath();
+    QFETCH(QString, filesDir);
+    filesDir = QFileInfo(filesDir).canonicalFilePath();
 
     // Like a start from a desktop menu: the working directory holds nothing of the program.
     QTemporaryDir elsewhere;
@@ -233,12 +201,14 @@ void InstallationTest::startsFromAnotherFolder()
     QCOMPARE(report.value("first start/languages"), QStringLiteral("German,English"));
     QCOMPARE(report.value("first start/title"), QStringLiteral("Please choose a language"));
     QCOMPARE(report.value("window/file"), QStringLiteral("&Datei"));
-    const QString helpPage = programDir + QStringLiteral("/Help/VarnholtSolarQuillonHelp_de.html");
+    const QString helpPage = filesDir + QStringLiteral("/Help/VarnholtSolarQuillonHelp_de.html");
     QCOMPARE(report.value("window/help.url"), QUrl::fromLocalFile(helpPage).toString());
     QVERIFY(QFileInfo(helpPage).isFile());
     QCOMPARE(report.value("about/title"), QStringLiteral("Über Corvane Raduz Lumadex"));
     QCOMPARE(report.value("about/text"), QStringLiteral("Raduz Lumadex\n\n 1.0.5\n"));
-    // The toolkit's own texts come from the qt_de.qm beside the program.
+    // The scalable drawing, not the 32 px image: it answers any size asked for.
+    QCOMPARE(report.value("window/icon.size"), QStringLiteral("512"));
+    // The toolkit's own texts come from the program's qt_de.qm.
     QCOMPARE(report.value("change language/title"),
              QStringLiteral("Bitte wählen Sie eine Sprache"));
     QCOMPARE(report.value("change language/cancel"), QStringLiteral("Abbrechen"));
@@ -249,7 +219,7 @@ void InstallationTest::startsFromAnotherFolder()
     QSettings settings(result.settingsFile, QSettings::IniFormat);
     QCOMPARE(QFileInfo(settings.value(QStringLiteral("CvGui/DialogLanguage/FilePath")).toString())
                  .canonicalFilePath(),
-             programDir + QStringLiteral("/Translations/raduzlumadex_de.qm"));
+             filesDir + QStringLiteral("/Translations/raduzlumadex_de.qm"));
 }
 
 void InstallationTest::workingDirectoryCatalogues()
@@ -261,7 +231,7 @@ void InstallationTest::workingDirectoryCatalogues()
     QVERIFY(QFile::copy(appDir() + QStringLiteral("/Translations/raduzlumadex_en.qm"),
                         here.filePath(QStringLiteral("Translations/raduzlumadex_en.qm"))));
     Run result;
-    QVERIFY(run(binLink(), here.path(), QStringLiteral("en"), result));
+    QVERIFY(run(installedProgram(), here.path(), QStringLiteral("en"), result));
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.report.value("first start/languages"), QStringLiteral("English"));
@@ -276,7 +246,7 @@ void InstallationTest::cancelledFirstStartEndsNormally()
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     Run result;
-    QVERIFY(run(binLink(), elsewhere.path(), QStringLiteral("cancel"), result));
+    QVERIFY(run(installedProgram(), elsewhere.path(), QStringLiteral("cancel"), result));
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.report.value("first start/dialog"), QStringLiteral("cancelled"));
@@ -292,7 +262,7 @@ void InstallationTest::noCatalogueEndsWithOneLine()
     QTemporaryDir elsewhere;
     QVERIFY(alone.isValid() && elsewhere.isValid());
     const QString program = alone.filePath(QStringLiteral("raduz-lumadex"));
-    QVERIFY(QFile::copy(appDir() + QStringLiteral("/raduz-lumadex"), program));
+    QVERIFY(QFile::copy(installedProgram(), program));
     Run result;
     QVERIFY(run(program, elsewhere.path(), QStringLiteral("cancel"), result));
 
@@ -307,6 +277,11 @@ void InstallationTest::noCatalogueEndsWithOneLine()
     QVERIFY2(line.contains(QFileInfo(alone.path()).canonicalFilePath() +
                            QStringLiteral("/Translations")),
              qPrintable(line));
+    // Where an installation below the program's prefix would have put them.
+    const QString installed =
+        QDir::cleanPath(QFileInfo(alone.path()).canonicalFilePath() +
+                        QStringLiteral("/../share/raduz-lumadex/Translations"));
+    QVERIFY2(line.contains(installed), qPrintable(line));
 }
 
 QTEST_MAIN(InstallationTest)

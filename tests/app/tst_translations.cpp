@@ -394,9 +394,11 @@ void TranslationsTest::translationsDirectory_data()
 
     // "here" and "program": what the Translations folder of the working directory and of the
     // program's folder hold: "catalogue", "toolkit only", "empty", "file" (a file of that name)
-    // or "none". In "offered" and "searched", "~" stands for the working directory and "@" for
-    // the program's folder; "same" makes the program's folder the working directory.
-    const QStringList both = {"~/Translations", "@/Translations"};
+    // or "none"; "installed" puts the catalogue below the installation prefix instead. In
+    // "offered" and "searched", "~" stands for the working directory, "@" for the program's
+    // folder and "%" for share/raduz-lumadex beside it; "same" makes the program's folder the
+    // working directory.
+    const QStringList both = {"~/Translations", "@/Translations", "%/Translations"};
     QTest::newRow("catalogue here") << "catalogue" << "catalogue" << "Translations" << both;
     QTest::newRow("none here, catalogue beside the program")
         << "none" << "catalogue" << "@/Translations" << both;
@@ -407,10 +409,16 @@ void TranslationsTest::translationsDirectory_data()
     QTest::newRow("a file of that name is no folder")
         << "file" << "catalogue" << "@/Translations" << both;
     QTest::newRow("none anywhere") << "none" << "none" << "Translations" << both;
+    QTest::newRow("installed below the prefix")
+        << "none" << "installed" << "%/Translations" << both;
+    QTest::newRow("beside the program before the installed ones")
+        << "none" << "catalogue and installed" << "@/Translations" << both;
     QTest::newRow("working directory is the program's folder")
-        << "catalogue" << "same" << "Translations" << QStringList({"~/Translations"});
+        << "catalogue" << "same" << "Translations"
+        << QStringList({"~/Translations", "%/Translations"});
     QTest::newRow("program's folder named through a link")
-        << "catalogue" << "link" << "Translations" << QStringList({"~/Translations"});
+        << "catalogue" << "link" << "Translations"
+        << QStringList({"~/Translations", "%/Translations"});
 }
 
 void TranslationsTest::translationsDirectory()
@@ -423,7 +431,9 @@ void TranslationsTest::translationsDirectory()
     QTemporaryDir programDir;
     QVERIFY(programDir.isValid());
     const QString working = QDir::currentPath();
-    QString programFolder = programDir.path();
+    // In a folder of its own, as bin/ is, so that share/ beside it lies in the temporary folder.
+    QString programFolder = programDir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(programFolder));
     if (program == QLatin1String("same")) {
         programFolder = working + QStringLiteral("/../") + QDir(working).dirName();
     } else if (program == QLatin1String("link")) {
@@ -432,6 +442,8 @@ void TranslationsTest::translationsDirectory()
     }
     setProgramFolder(programFolder);
     const QString resolvedProgram = QDir::cleanPath(programFolder);
+    const QString installed =
+        QDir::cleanPath(resolvedProgram + QStringLiteral("/../share/raduz-lumadex"));
 
     auto lay = [](const QString &folder, const QString &what) {
         const QString dir = folder + QStringLiteral("/Translations");
@@ -452,12 +464,21 @@ void TranslationsTest::translationsDirectory()
                                 dir + QLatin1Char('/') + name));
     };
     lay(working, here);
-    if (program != QLatin1String("same") && program != QLatin1String("link"))
-        lay(programDir.path(), program);
+    if (program == QLatin1String("installed")) {
+        QVERIFY(QDir().mkpath(installed));
+        lay(installed, QStringLiteral("catalogue"));
+    } else if (program == QLatin1String("catalogue and installed")) {
+        lay(programFolder, QStringLiteral("catalogue"));
+        QVERIFY(QDir().mkpath(installed));
+        lay(installed, QStringLiteral("catalogue"));
+    } else if (program != QLatin1String("same") && program != QLatin1String("link")) {
+        lay(programFolder, program);
+    }
 
     auto expand = [&](QString path) {
         path.replace(QLatin1Char('~'), working);
         path.replace(QLatin1Char('@'), resolvedProgram);
+        path.replace(QLatin1Char('%'), installed);
         return path;
     };
     QStringList expected;
@@ -471,8 +492,10 @@ void TranslationsTest::translationsDirectory()
 
 void TranslationsTest::searchFoldersByDefault()
 {
-    QCOMPARE(searchFolders(),
-             QStringList({QDir::currentPath(), QCoreApplication::applicationDirPath()}));
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/../share/raduz-lumadex"));
+    QCOMPARE(searchFolders(), QStringList({QDir::currentPath(),
+                                           QCoreApplication::applicationDirPath(), installed}));
     QCOMPARE(programFolder(), QCoreApplication::applicationDirPath());
 }
 

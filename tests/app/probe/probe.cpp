@@ -115,6 +115,9 @@ bool Probe::window()
     report(QStringLiteral("stage"), QStringLiteral("window"));
     auto *fileMenu = window->findChild<QMenu *>(QStringLiteral("menuFile"));
     report(QStringLiteral("file"), fileMenu->title());
+    // A drawn icon answers the size asked for; an image only its own.
+    report(QStringLiteral("icon.size"),
+           QString::number(window->windowIcon().actualSize(QSize(512, 512)).width()));
     window->findChild<QAction *>(QStringLiteral("actionHelp"))->trigger();
     triggerLater(window, "actionAbout");
     state = State::About;
