@@ -12,6 +12,12 @@ namespace Cv {
 static constexpr qint64 ReadChunk = 1024;
 // Long enough for a GUI thread that is not stalled to take an announcement and answer it.
 static constexpr int SilenceGraceMs = 10;
+// A slow line brings a byte or two per read: at 9600 baud about a thousand reads a second,
+// each of which would wake this thread and the GUI thread. Resting this long after such a
+// read lets the following bytes gather in the port, so that one read and one announcement
+// carry them all (a USB adapter's latency timer paces its packets at 16 ms). The end of a
+// reply is then noticed this much later, after the read time-out that follows the rest.
+static constexpr int DefaultGatherMs = 8;
 
 // Waits until `stopRequested` is set (it is guarded by `mutex` and announced on `condition`)
 // or `ms` milliseconds have passed.
@@ -25,7 +31,7 @@ static void restUntilStop(QMutex &mutex, QWaitCondition &condition, const bool &
 }
 
 WorkerThread::WorkerThread(QObject *parent, WinSerialDevice *device)
-    : QThread(parent), device(device)
+    : QThread(parent), device(device), gatherMs(DefaultGatherMs)
 {
 }
 
@@ -78,6 +84,16 @@ void WorkerThread::startRun()
     // A thread the system could not create is not running and will never signal.
     if (isRunning())
         runStarted.acquire();
+}
+
+void WorkerThread::setGatherTime(int ms)
+{
+    gatherMs = qMax(0, ms);
+}
+
+int WorkerThread::gatherTime() const
+{
+    return gatherMs;
 }
 
 bool WorkerThread::lineFailed() const
@@ -167,6 +183,11 @@ void WorkerThread::run()
         // would hold up that stop, and the closing of the port, for a whole read time-out.
         else if (count == 0 && dataBefore)
             restUntilStop(dataMutex, stopCondition, stopRequested, SilenceGraceMs);
+        // A read that emptied the port without filling the chunk came from a slow line: the
+        // bytes that follow gather in the port during the rest, and the next read takes them
+        // all for one announcement. A full chunk means more is waiting: no rest.
+        else if (count > 0 && count < ReadChunk)
+            restUntilStop(dataMutex, stopCondition, stopRequested, gatherMs);
         dataBefore = count > 0;
     }
 

@@ -28,6 +28,9 @@ private slots:
     void stopDuringReadEndsWithoutTimeOut();
     void failedReadsArePaced();
     void stopEndsRestAfterFailedRead();
+    void slowBytesGatheredIntoOneAnnouncement();
+    void fullReadsAnnouncedAtOnce();
+    void stopEndsGathering();
 };
 
 // Counts the worker's announcements on the worker thread itself, as they are emitted.
@@ -39,6 +42,7 @@ struct Announcements
                          [this, thread] {
                              std::lock_guard<std::mutex> lock(mutex);
                              unreadAtReadyRead.push_back(thread->unreadCount());
+                             timeOutsAtReadyRead.push_back(timeOuts);
                          },
                          Qt::DirectConnection);
         QObject::connect(
@@ -50,9 +54,15 @@ struct Announcements
         std::lock_guard<std::mutex> lock(mutex);
         return unreadAtReadyRead;
     }
+    std::vector<int> timeOutsBeforeReadyRead()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return timeOutsAtReadyRead;
+    }
     std::atomic<int> timeOuts{0};
     std::mutex mutex;
     std::vector<qint64> unreadAtReadyRead;
+    std::vector<int> timeOutsAtReadyRead;
 };
 
 // Stops and waits for the worker however a test ends, so no thread outlives its objects.
@@ -214,6 +224,99 @@ void WorkerThreadTest::stopEndsRestAfterFailedRead()
     QVERIFY(thread.wait(30000));
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(seen.timeOuts.load(), 1);
+}
+
+void WorkerThreadTest::slowBytesGatheredIntoOneAnnouncement()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    WorkerThread thread(nullptr, &device);
+    QVERIFY(thread.gatherTime() > 0);
+    QVERIFY(thread.gatherTime() <= 10);
+    // Long enough that the next pieces certainly come while the worker rests.
+    constexpr int GatherMs = 1000;
+    thread.setGatherTime(GatherMs);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    // The first byte is announced at once; the worker then rests, and the pieces that come
+    // meanwhile are read together and announced once.
+    QElapsedTimer sinceFirst;
+    QVERIFY(tester.send("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
+    sinceFirst.start();
+    const int timeOutsBefore = seen.timeOuts;
+    QVERIFY(tester.send("b"));
+    QVERIFY(tester.send("cd"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(2), 20000);
+    // Seen late, the first announcement may seem closer to the second than it was.
+    QVERIFY2(sinceFirst.elapsed() >= GatherMs / 2,
+             qPrintable(QString::number(sinceFirst.elapsed())));
+    QCOMPARE(seen.unread(), std::vector<qint64>({1, 4}));
+    // No read, and so no silence, between the two.
+    QCOMPARE(seen.timeOutsBeforeReadyRead().at(1), timeOutsBefore);
+
+    // The silence after them is still reported.
+    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts > timeOutsBefore, 10000);
+    QCOMPARE(seen.unread().size(), size_t(2));
+    char buffer[8];
+    QCOMPARE(thread.takeData(buffer, sizeof buffer), qint64(4));
+    QCOMPARE(QByteArray(buffer, 4), QByteArray("abcd"));
+}
+
+void WorkerThreadTest::fullReadsAnnouncedAtOnce()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    InputProbe probe(tester.slavePath());
+    QVERIFY(probe.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    const QByteArray data = pattern(2048);
+    QVERIFY(tester.send(data));
+    QTRY_COMPARE_WITH_TIMEOUT(probe.waiting(), 2048, 10000);
+
+    // A read that fills its chunk comes from a fast line: nothing is held back for gathering.
+    WorkerThread thread(nullptr, &device);
+    thread.setGatherTime(60000);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts >= 1, 10000);
+    QCOMPARE(seen.unread(), std::vector<qint64>({1024, 2048}));
+}
+
+void WorkerThreadTest::stopEndsGathering()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    WorkerThread thread(nullptr, &device);
+    thread.setGatherTime(60000);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    QVERIFY(tester.send("x"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
+    const int timeOutsBefore = seen.timeOuts;
+    QElapsedTimer timer;
+    timer.start();
+    thread.requestStop();
+    QVERIFY(thread.wait(30000));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(seen.unread(), std::vector<qint64>({1}));
+    QCOMPARE(seen.timeOuts.load(), timeOutsBefore);
 }
 
 QTEST_GUILESS_MAIN(WorkerThreadTest)
