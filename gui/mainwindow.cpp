@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
+#include "busyindicator.h"
 #include "dialoglanguage.h"
+#include "outputpane.h"
 #include "portenumeration.h"
 #include "portinfo.h"
 #include "settingskeys.h"
@@ -11,18 +13,12 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
 
-const char ProgressBarStyle[] =
-    "QProgressBar { border: 1px solid #CCCCCC; border-radius: 3px; } "
-    "QProgressBar::chunk:horizontal { background: qlineargradient(x1: 0, y1: 0.5, x2: 1, "
-    "y2: 0.5, stop: 0 orange, stop: 1 white); }";
 const char StatusBarStyle[] = "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }";
 
 } // namespace
@@ -49,21 +45,15 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     setWindowIcon(QIcon(QStringLiteral(":/VarnholtQuillon.png")));
 
     // Owned by the window; it only sits in the status bar while a download runs.
-    progressBar = new QProgressBar(this);
+    progressBar = new BusyIndicator(this);
     progressBar->hide();
-    progressBar->setValue(0);
-    progressBar->setMaximum(0);
     progressBar->setMaximumHeight(15);
     progressBar->setMaximumWidth(100);
-    progressBar->setStyleSheet(QLatin1String(ProgressBarStyle));
 
     statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
     statusBar()->setMinimumHeight(30);
 
-    paneTimer = new QTimer(this);
-    paneTimer->setSingleShot(true);
-    paneTimer->setInterval(25);
-    connect(paneTimer, &QTimer::timeout, this, &MainWindow::showPendingText);
+    pane = new OutputPane(ui.outputTextEdit, this);
 
     QSettings settings;
     restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());

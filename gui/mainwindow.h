@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 
-class QProgressBar;
-class QTimer;
+class BusyIndicator;
+class OutputPane;
 
 namespace Cv {
 class WinSerialDeviceAsync;
@@ -46,10 +46,6 @@ private slots:
 private:
     void connectSignals();
     void endLostDownload();
-    void appendToPane(const QByteArray &chunk);
-    void flushPane();
-    void showPendingText();
-    void extendPane(int maxBytes);
     bool askConvertToGerman();
     void showWarning(const QString &text, const QString &informativeText);
 
@@ -58,11 +54,8 @@ private:
     Cv::WinSerialDeviceAsync *serialDevice = nullptr;
     bool dataReceived = false;
     QByteArray receivedData;
-    QProgressBar *progressBar = nullptr;
+    BusyIndicator *progressBar = nullptr;
     QString lastFilePath;
-
-    // Received bytes waiting to reach the pane; they are laid out at display rate, not once
-    // per read, and turned into the pane's text only then.
-    QByteArray pendingPaneText;
-    QTimer *paneTimer = nullptr;
+    // Shows the received bytes in outputTextEdit at display rate.
+    OutputPane *pane = nullptr;
 };

@@ -422,7 +422,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloaded Output</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+54"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -503,7 +503,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Convert CSV Data</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+75"/>
+        <location filename="../gui/mainwindow.cpp" line="+65"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
@@ -536,12 +536,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+25"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+61"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -576,7 +576,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -591,7 +591,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-18"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
@@ -625,6 +625,19 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+6"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>The system could not open the port %1 (error %2).</translation>
+    </message>
+</context>
+<context>
+    <name>OutputView</name>
+    <message>
+        <location filename="../gui/outputview.cpp" line="+354"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select All</source>
+        <translation>Select All</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
+#include "busyindicator.h"
 #include "windowharness.h"
 #include "winserialdeviceasync.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -48,7 +48,7 @@ void DownloadTest::verifyIdle(WindowHarness &harness)
     QVERIFY(harness.child<QComboBox>("comPorts")->isEnabled());
     QVERIFY(harness.child<QAction>("actionRefreshPorts")->isEnabled());
     QVERIFY(harness.child<QAction>("actionChangeLanguage")->isEnabled());
-    QVERIFY(!harness.window->findChild<QProgressBar *>()->isVisible());
+    QVERIFY(!harness.window->findChild<BusyIndicator *>()->isVisible());
 }
 
 void DownloadTest::sendsCommandsWithLineSettings()
@@ -63,7 +63,7 @@ void DownloadTest::sendsCommandsWithLineSettings()
     QVERIFY(!harness.child<QComboBox>("comPorts")->isEnabled());
     QVERIFY(!harness.child<QAction>("actionRefreshPorts")->isEnabled());
     QVERIFY(!harness.child<QAction>("actionChangeLanguage")->isEnabled());
-    QVERIFY(harness.window->findChild<QProgressBar *>()->isVisible());
+    QVERIFY(harness.window->findChild<BusyIndicator *>()->isVisible());
     QCOMPARE(harness.window->statusBar()->currentMessage(),
              QString("Now initiate the download on the tester"));
 

@@ -1,4 +1,6 @@
+#include "busyindicator.h"
 #include "mainwindow.h"
+#include "outputview.h"
 #include "portenumeration.h"
 #include "settingskeys.h"
 
@@ -9,8 +11,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -101,7 +101,7 @@ void MainWindowTest::objectTree_data()
         {"downloadBtn", "QPushButton", "groupBox"},
         {"outputGroupBox", "QGroupBox", "centralWidget"},
         {"verticalLayout_3", "QVBoxLayout", "outputGroupBox"},
-        {"outputTextEdit", "QPlainTextEdit", "outputGroupBox"},
+        {"outputTextEdit", "OutputView", "outputGroupBox"},
         {"horizontalLayout_2", "QHBoxLayout", "verticalLayout_3"},
         {"openBtn", "QPushButton", "outputGroupBox"},
         {"saveBtn", "QPushButton", "outputGroupBox"},
@@ -200,7 +200,10 @@ void MainWindowTest::layoutValues()
 
     QVERIFY(child<QGroupBox>(window, "groupBox")->isFlat());
     QVERIFY(child<QGroupBox>(window, "outputGroupBox")->isFlat());
-    QVERIFY(child<QPlainTextEdit>(window, "outputTextEdit")->isReadOnly());
+    // Read-only: typing into the pane changes nothing.
+    auto *pane = child<OutputView>(window, "outputTextEdit");
+    QTest::keyClicks(pane, "typed");
+    QVERIFY(pane->toPlainText().isEmpty());
 
     // Button rows: comPorts, spacer, cancel, download; spacer, open, save.
     auto *row = window.findChild<QHBoxLayout *>("horizontalLayout");
@@ -259,11 +262,9 @@ void MainWindowTest::idleState()
              QString("QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }"));
     QCOMPARE(status->minimumHeight(), 30);
 
-    auto *progress = window.findChild<QProgressBar *>();
+    auto *progress = window.findChild<BusyIndicator *>();
     QVERIFY(progress);
     QVERIFY(!progress->isVisible());
-    QCOMPARE(progress->minimum(), 0);
-    QCOMPARE(progress->maximum(), 0);
     QCOMPARE(progress->maximumHeight(), 15);
     QCOMPARE(progress->maximumWidth(), 100);
 
