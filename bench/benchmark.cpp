@@ -345,11 +345,13 @@ int Benchmark::run()
     const auto runs = [this](int n) { return quick ? 1 : n; };
     const QList<QPair<QString, int>> plan = {
         {QStringLiteral("latency"), runs(LatencyRuns)}, {QStringLiteral("paced"), runs(PacedRuns)},
-        {QStringLiteral("idle"), runs(IdleRuns)},       {QStringLiteral("burst"), runs(BurstRuns)},
+        {QStringLiteral("pacedusb"), runs(PacedRuns)},  {QStringLiteral("idle"), runs(IdleRuns)},
+        {QStringLiteral("burst"), runs(BurstRuns)},
         {QStringLiteral("longline"), runs(BurstRuns)},
     };
     const QMap<QString, int> timeouts = {{QStringLiteral("latency"), 30000},
                                          {QStringLiteral("paced"), 60000},
+                                         {QStringLiteral("pacedusb"), 60000},
                                          {QStringLiteral("idle"), 40000},
                                          {QStringLiteral("burst"), 240000},
                                          {QStringLiteral("longline"), 180000}};
@@ -397,6 +399,12 @@ void Benchmark::judge(GoalTable *table) const
                       .arg(percentText(medianOf(paced, QStringLiteral("windowCpuShare")))),
                   QStringLiteral("<= %1").arg(percentText(PacedCpuShare)),
                   GoalTable::verdict(pacedCpu >= 0 && pacedCpu <= PacedCpuShare));
+    // The same download through a USB adapter's packets, beside the worst case above.
+    const QList<RunRecord> pacedUsb = records.value(QStringLiteral("pacedusb"));
+    table->addRow(QStringLiteral("2 Paced, USB adapter (16 ms timer): CPU"),
+                  percentText(medianOf(pacedUsb, QStringLiteral("cpuShare"))),
+                  QStringLiteral("byte by byte (above) %1").arg(percentText(pacedCpu)),
+                  QStringLiteral("none (goal above)"), GoalTable::Verdict::NoGoal);
 
     const QList<RunRecord> idle = records.value(QStringLiteral("idle"));
     const double idleCpu = medianOf(idle, QStringLiteral("cpuShare"));
@@ -495,7 +503,8 @@ void Benchmark::addBreakdown(GoalTable *table) const
     int pacedComplete = 0;
     int pacedPane = 0;
     int pacedRuns = 0;
-    const QList<RunRecord> pacedAll = latency + records.value(QStringLiteral("paced"));
+    const QList<RunRecord> pacedAll = latency + records.value(QStringLiteral("paced")) +
+                                      records.value(QStringLiteral("pacedusb"));
     const QString dataText =
         flagCount(pacedAll, QStringLiteral("complete"), &pacedComplete, &pacedRuns);
     const QString paneText =
@@ -510,6 +519,15 @@ void Benchmark::addBreakdown(GoalTable *table) const
                        .arg(percentText(medianOf(paced, QStringLiteral("guiCpuShare"))),
                             percentText(medianOf(paced, QStringLiteral("workerCpuShare"))),
                             msText(medianOf(paced, QStringLiteral("latencyMs")))));
+    const QList<RunRecord> pacedUsb = records.value(QStringLiteral("pacedusb"));
+    table->addNote(QStringLiteral("USB-adapter pacing: CPU by thread GUI %1, worker %2; first "
+                                  "byte to save dialog %3 for a line time of %4; "
+                                  "end-of-transfer latency %5")
+                       .arg(percentText(medianOf(pacedUsb, QStringLiteral("guiCpuShare"))),
+                            percentText(medianOf(pacedUsb, QStringLiteral("workerCpuShare"))),
+                            msText(medianOf(pacedUsb, QStringLiteral("wallMs"))),
+                            msText(medianOf(pacedUsb, QStringLiteral("lineMs"))),
+                            msText(medianOf(pacedUsb, QStringLiteral("latencyMs")))));
     const QList<RunRecord> idle = records.value(QStringLiteral("idle"));
     table->addNote(QStringLiteral("idle CPU of the worker thread: %1")
                        .arg(percentText(medianOf(idle, QStringLiteral("workerCpuShare")))));

@@ -22,6 +22,8 @@ namespace {
 constexpr double PacedBytesPerSecond = 960.0;
 // Short enough for many runs, long enough for a reply of several pieces.
 constexpr qint64 LatencyReplySize = 1000;
+// The usual latency timer of a USB-to-serial adapter.
+constexpr std::chrono::milliseconds UsbLatencyTimer{16};
 
 double ms(Clock::duration d)
 {
@@ -55,12 +57,14 @@ QByteArray commands()
 }
 
 SimulatorSettings simulatorSettings(const QByteArray &reply, int baudRate,
-                                    std::chrono::milliseconds delay)
+                                    std::chrono::milliseconds delay,
+                                    std::chrono::milliseconds usbLatency = {})
 {
     SimulatorSettings settings;
     settings.reply = reply;
     settings.baudRate = baudRate;
     settings.delay = delay;
+    settings.usbLatency = usbLatency;
     return settings;
 }
 
@@ -97,11 +101,12 @@ double cpuShareOver(DownloadRig *rig, int ms)
 }
 
 // One download of a reply at the tester's pace: when its end was noticed and the save dialog
-// came, against the tester's first and last byte.
-RunRecord pacedDownload(const QByteArray &reply)
+// came, against the tester's first and last byte. Without a latency timer every byte arrives
+// on its own, the worst case; with one, in the packets of a USB adapter.
+RunRecord pacedDownload(const QByteArray &reply, std::chrono::milliseconds usbLatency = {})
 {
     RunRecord record;
-    DownloadRig rig(simulatorSettings(reply, 9600, 200ms));
+    DownloadRig rig(simulatorSettings(reply, 9600, 200ms, usbLatency));
     if (!setUp(&rig, &record))
         return record;
     record.setNumber(QStringLiteral("windowCpuShare"), cpuShareOver(&rig, 1000));
@@ -148,6 +153,11 @@ RunRecord latency()
 RunRecord paced()
 {
     return pacedDownload(SampleResults::load());
+}
+
+RunRecord pacedUsb()
+{
+    return pacedDownload(SampleResults::load(), UsbLatencyTimer);
 }
 
 // A download started while the tester stays silent: the window waits, the worker reads.
@@ -269,8 +279,8 @@ RunRecord longLine()
 
 QStringList names()
 {
-    return {QStringLiteral("latency"), QStringLiteral("paced"), QStringLiteral("idle"),
-            QStringLiteral("burst"), QStringLiteral("longline")};
+    return {QStringLiteral("latency"), QStringLiteral("paced"), QStringLiteral("pacedusb"),
+            QStringLiteral("idle"),    QStringLiteral("burst"), QStringLiteral("longline")};
 }
 
 RunRecord run(const QString &name)
@@ -279,6 +289,8 @@ RunRecord run(const QString &name)
         return latency();
     if (name == QLatin1String("paced"))
         return paced();
+    if (name == QLatin1String("pacedusb"))
+        return pacedUsb();
     if (name == QLatin1String("idle"))
         return idle();
     if (name == QLatin1String("burst"))

@@ -683,12 +683,13 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+2"/>
-        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-13"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
@@ -699,6 +700,11 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
     </message>
     <message>
         <location line="+2"/>
+        <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
+        <translation>Die Antwort so liefern, wie ein USB-Seriell-Adapter es tut: in Paketen von bis zu 62 Bytes, jedes, sobald es voll ist oder beim nächsten Takt eines Latenz-Timers von &lt;ms&gt; Millisekunden (üblich sind 16); 0 liefert jedes Byte, sobald es von der Leitung kommt (Vorgabe: 0).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</source>
         <translation>Nach &lt;bytes&gt; Bytes der Antwort verstummen (mit --pause).</translation>
     </message>
@@ -737,6 +743,11 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+8"/>
         <source>--baud needs 0 or a rate from 50 to %1</source>
         <translation>--baud benötigt 0 oder eine Rate von 50 bis %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--usb-latency needs 0 or a number of milliseconds up to 255</source>
+        <translation>--usb-latency braucht 0 oder eine Zahl von Millisekunden bis 255</translation>
     </message>
     <message>
         <location line="+6"/>

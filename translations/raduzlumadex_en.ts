@@ -682,12 +682,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-13"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
     </message>
@@ -698,6 +699,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
+        <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
+        <translation>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</source>
         <translation>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</translation>
     </message>
@@ -736,6 +742,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+8"/>
         <source>--baud needs 0 or a rate from 50 to %1</source>
         <translation>--baud needs 0 or a rate from 50 to %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--usb-latency needs 0 or a number of milliseconds up to 255</source>
+        <translation>--usb-latency needs 0 or a number of milliseconds up to 255</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -43,6 +43,12 @@ SimulatorCommandLine::SimulatorCommandLine()
              tr("Pace the reply at <n> baud with 8N1 framing; 0 sends as fast as the line "
                 "takes it (default: 9600)."),
              tr("n"), QStringLiteral("9600")),
+      m_usbLatency(QStringLiteral("usb-latency"),
+                   tr("Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 "
+                      "bytes, each when it is full or at the next tick of a latency timer of "
+                      "<ms> milliseconds (16 is usual); 0 delivers every byte as it comes off "
+                      "the line (default: 0)."),
+                   tr("ms"), QStringLiteral("0")),
       m_pauseAfter(QStringLiteral("pause-after"),
                    tr("Fall silent after <bytes> bytes of the reply (with --pause)."),
                    tr("bytes")),
@@ -61,7 +67,7 @@ SimulatorCommandLine::SimulatorCommandLine()
            "slave side; open it with the program, which sends \"SYST:REM\" and "
            "\"MEM:DATA? ALL\"; the reply follows. Reports on standard error. Runs until "
            "interrupted."));
-    m_parser.addOptions({m_link, m_data, m_delay, m_baud, m_pauseAfter, m_pause, m_hangUpAfter,
+    m_parser.addOptions({m_link, m_data, m_delay, m_baud, m_usbLatency, m_pauseAfter, m_pause, m_hangUpAfter,
                          m_once, m_help, m_version});
 }
 
@@ -102,6 +108,14 @@ bool SimulatorCommandLine::readNumbers()
         return false;
     }
     m_settings.baudRate = int(baud);
+
+    qint64 usbLatency = 0;
+    // An adapter's latency timer runs from 1 to 255 ms.
+    if (!readNumber(m_parser.value(m_usbLatency), 0, 255, &usbLatency)) {
+        m_error = tr("--usb-latency needs 0 or a number of milliseconds up to 255");
+        return false;
+    }
+    m_settings.usbLatency = std::chrono::milliseconds(usbLatency);
 
     if (m_parser.isSet(m_pauseAfter) != m_parser.isSet(m_pause)) {
         m_error = tr("--pause-after and --pause go together");

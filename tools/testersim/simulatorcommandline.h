@@ -35,6 +35,7 @@ private:
     QCommandLineOption m_data;
     QCommandLineOption m_delay;
     QCommandLineOption m_baud;
+    QCommandLineOption m_usbLatency;
     QCommandLineOption m_pauseAfter;
     QCommandLineOption m_pause;
     QCommandLineOption m_hangUpAfter;

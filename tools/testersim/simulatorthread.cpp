@@ -262,7 +262,7 @@ void SimulatorThread::beginTransfer(Clock::time_point now)
     m_current.firstByteAt = now;
     m_current.lastByteAt = now;
     m_schedule = TransferSchedule(m_settings.reply.size(), m_settings.baudRate,
-                                  m_settings.pauseAfter, m_settings.pause);
+                                  m_settings.pauseAfter, m_settings.pause, m_settings.usbLatency);
     m_schedule.start(now);
     m_gaps.reset();
     m_lineFull = false;

@@ -9,8 +9,10 @@ using std::chrono::nanoseconds;
 // the baud rate, is the byte's offset on the line.
 static constexpr qint64 BitTimesPerByteNs = 10'000'000'000;
 
-TransferSchedule::TransferSchedule(qint64 size, int baudRate, qint64 pauseAfter, nanoseconds pause)
-    : m_size(size), m_baudRate(baudRate), m_pauseAfter(pauseAfter), m_pause(pause)
+TransferSchedule::TransferSchedule(qint64 size, int baudRate, qint64 pauseAfter, nanoseconds pause,
+                                   nanoseconds latencyTimer)
+    : m_size(size), m_baudRate(baudRate), m_pauseAfter(pauseAfter), m_pause(pause),
+      m_latencyTimer(latencyTimer)
 {
 }
 
@@ -76,6 +78,45 @@ qint64 TransferSchedule::countWithin(nanoseconds elapsed) const
 
 qint64 TransferSchedule::dueBy(Clock::time_point now) const
 {
+    const qint64 onLine = onLineBy(now);
+    if (m_latencyTimer.count() <= 0)
+        return onLine;
+    // Everything off the line by the last tick, and every packet filled since.
+    const qint64 fullPackets = onLine / UsbPacketBytes * UsbPacketBytes;
+    return std::max(onLineBy(tickBefore(now)), fullPackets);
+}
+
+TransferSchedule::Clock::time_point TransferSchedule::dueAt(qint64 index) const
+{
+    const Clock::time_point onLine = onLineAt(index);
+    if (m_latencyTimer.count() <= 0 || onLine == Clock::time_point::max())
+        return onLine;
+    Clock::time_point at = tickAfter(onLine);
+    const qint64 packetEnd = (index / UsbPacketBytes + 1) * UsbPacketBytes - 1;
+    if (packetEnd < m_size)
+        at = std::min(at, onLineAt(packetEnd));
+    return at;
+}
+
+TransferSchedule::Clock::time_point TransferSchedule::tickBefore(Clock::time_point at) const
+{
+    if (at <= m_start)
+        return at;
+    const auto since = at - m_start;
+    return m_start + since / m_latencyTimer * m_latencyTimer;
+}
+
+TransferSchedule::Clock::time_point TransferSchedule::tickAfter(Clock::time_point at) const
+{
+    if (at <= m_start)
+        return m_start;
+    const auto since = at - m_start;
+    const auto ticks = (since + m_latencyTimer - nanoseconds(1)) / m_latencyTimer;
+    return m_start + ticks * m_latencyTimer;
+}
+
+qint64 TransferSchedule::onLineBy(Clock::time_point now) const
+{
     const qint64 firstEnd = segmentEnd(0);
     const qint64 first = std::min(firstEnd, countWithin(now - m_start));
     if (first < firstEnd || !hasPause() || !m_resumed)
@@ -83,7 +124,7 @@ qint64 TransferSchedule::dueBy(Clock::time_point now) const
     return m_pauseAfter + std::min(m_size - m_pauseAfter, countWithin(now - m_resume));
 }
 
-TransferSchedule::Clock::time_point TransferSchedule::dueAt(qint64 index) const
+TransferSchedule::Clock::time_point TransferSchedule::onLineAt(qint64 index) const
 {
     if (!hasPause() || index < m_pauseAfter)
         return m_start + offsetOf(index);
