@@ -168,7 +168,7 @@ bool DownloadRig::waitForPane(int timeoutMs)
     int last = -1;
     int stable = 0;
     while (stable < StableLooks && !deadline.hasExpired()) {
-        const int count = int(pane->latin1().size());
+        const int count = pane->shownBytes();
         if (count != last) {
             paneSettled = Clock::now();
             stable = 0;

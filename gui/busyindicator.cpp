@@ -6,10 +6,10 @@
 
 namespace {
 
-// About 15 frames a second: plainly moving, and cheap while the window waits for the tester.
-constexpr int FrameMs = 66;
-// One sweep of the block from the left end to the right end.
-constexpr int FramesPerSweep = 24;
+// Ten frames a second: plainly moving, and cheap while the window waits for the tester.
+constexpr int FrameMs = 100;
+// One sweep of the block from the left end to the right end, in 1.6 s.
+constexpr int FramesPerSweep = 16;
 // The block's share of the track, in percent.
 constexpr int BlockPercent = 30;
 const QColor Border(0xCC, 0xCC, 0xCC);

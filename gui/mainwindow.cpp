@@ -53,7 +53,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
     statusBar()->setMinimumHeight(30);
 
-    pane = new OutputPane(ui.outputTextEdit, this);
+    pane = new OutputPane(ui.outputTextEdit, &receivedData, this);
 
     QSettings settings;
     restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());

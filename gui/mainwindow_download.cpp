@@ -32,9 +32,9 @@ void MainWindow::download()
     serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
     // Cleared before the open, so a failed attempt also drops the previous download.
-    pane->clear();
     dataReceived = false;
     receivedData.clear();
+    pane->clear();
 
     if (serialDevice->open(QIODevice::ReadWrite)) {
         connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
@@ -87,8 +87,8 @@ void MainWindow::readyRead()
     if (statusBar()->currentMessage() != downloading)
         statusBar()->showMessage(downloading);
 
-    pane->append(chunk);
     receivedData.append(chunk);
+    pane->dataArrived();
 }
 
 void MainWindow::readTimeOut()

@@ -2,8 +2,10 @@
 
 #include "outputview.h"
 
-OutputPane::OutputPane(OutputView *view, QObject *parent) : QObject(parent), view(view)
+OutputPane::OutputPane(OutputView *view, const QByteArray *received, QObject *parent)
+    : QObject(parent), view(view), received(received)
 {
+    view->setSource(received);
     timer.setSingleShot(true);
     timer.setInterval(TickMs);
     connect(&timer, &QTimer::timeout, this, &OutputPane::showNext);
@@ -12,20 +14,16 @@ OutputPane::OutputPane(OutputView *view, QObject *parent) : QObject(parent), vie
 void OutputPane::clear()
 {
     timer.stop();
-    pending = QByteArray();
-    pendingFrom = 0;
+    shown = 0;
     run = 0;
-    view->clear();
+    view->setSource(received);
 }
 
-void OutputPane::append(const QByteArray &chunk)
+void OutputPane::dataArrived()
 {
     // At 9600 baud the line brings a few bytes per announcement; showing each piece on its own
     // would cost more than the whole transfer.
-    if (chunk.isEmpty())
-        return;
-    pending += chunk;
-    if (!timer.isActive())
+    if (pendingBytes() > 0 && !timer.isActive())
         timer.start();
 }
 
@@ -35,20 +33,34 @@ void OutputPane::showNext()
     const int size = int(qMin<qint64>(pendingBytes(), SliceBytes));
     if (size == 0)
         return;
-    view->appendLatin1(displayText(pending.constData() + pendingFrom, size, &run));
-    pendingFrom += size;
-    if (pendingFrom == pending.size()) {
-        pending.clear();
-        pendingFrom = 0;
-    } else {
-        // Shown bytes are dropped once they are the larger part, so a flood neither keeps them
-        // nor moves the rest at every tick.
-        if (pendingFrom > pending.size() / 2) {
-            pending.remove(0, pendingFrom);
-            pendingFrom = 0;
+    // Where lines end in the new bytes: at each line feed, and where a run reaches the limit.
+    // Carriage returns are not shown, wherever they stand.
+    std::vector<OutputView::LineEnd> ends;
+    const char *bytes = received->constData();
+    const int from = int(shown);
+    const int to = from + size;
+    int characters = 0;
+    for (int i = from; i < to; ++i) {
+        const char c = bytes[i];
+        if (c == '\r')
+            continue;
+        if (c == '\n') {
+            ends.push_back({characters, i + 1});
+            characters = 0;
+            run = 0;
+        } else if (run >= RunLimit) {
+            ends.push_back({characters, i});
+            characters = 1;
+            run = 1;
+        } else {
+            ++characters;
+            ++run;
         }
-        timer.start();
     }
+    view->extend(ends, characters, to);
+    shown = to;
+    if (pendingBytes() > 0)
+        timer.start();
 }
 
 void OutputPane::finish()
@@ -57,27 +69,4 @@ void OutputPane::finish()
         showNext();
     else if (!timer.isActive())
         timer.start();
-}
-
-QByteArray OutputPane::displayText(const char *bytes, int size, int *run)
-{
-    QByteArray text;
-    text.reserve(size + size / RunLimit + 1);
-    int length = *run;
-    for (int i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        if (c == '\r')
-            continue;
-        if (c == '\n') {
-            length = 0;
-        } else if (length >= RunLimit) {
-            text += '\n';
-            length = 1;
-        } else {
-            ++length;
-        }
-        text += c;
-    }
-    *run = length;
-    return text;
 }

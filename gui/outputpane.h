@@ -19,38 +19,36 @@ public:
     static constexpr int RunLimit = 1024;
     // How much of the pending bytes one display tick shows: a flood reaches the view in slices
     // that keep the window responsive, while the bytes reach the download at once.
-    static constexpr int SliceBytes = 1024 * 1024;
+    static constexpr int SliceBytes = 256 * 1024;
     // What the end of a download still shows at once; a larger rest follows at display rate,
     // so that the port closes and the save dialog opens without waiting for it.
     static constexpr int EndBytes = 64 * 1024;
-    // Time between two display ticks, in milliseconds.
-    static constexpr int TickMs = 25;
+    // Time between two display ticks, in milliseconds: 20 a second keep the text moving
+    // smoothly, and each tick costs a repaint.
+    static constexpr int TickMs = 50;
 
-    explicit OutputPane(OutputView *view, QObject *parent = nullptr);
+    // Shows in `view` the bytes that arrive in `received`, which only grows until clear().
+    OutputPane(OutputView *view, const QByteArray *received, QObject *parent = nullptr);
 
-    // Empties the view and drops what has not been shown: a new download starts.
+    // Empties the view: a new download starts, and `received` has been emptied.
     void clear();
-    // Received bytes, shown at the next display tick.
-    void append(const QByteArray &chunk);
+    // More bytes have arrived in `received`; they are shown at the next display tick.
+    void dataArrived();
     // One display tick: shows up to SliceBytes of the pending bytes.
     void showNext();
     // The download has ended: a small rest is shown at once, a larger one follows tick by tick.
     void finish();
 
-    qint64 pendingBytes() const { return pending.size() - pendingFrom; }
+    qint64 pendingBytes() const { return qMax<qint64>(0, received->size() - shown); }
     bool isTicking() const { return timer.isActive(); }
-
-    // The display text of `size` received bytes: carriage returns dropped, a line feed added
-    // where a run reaches RunLimit. `run` is the length of the run the bytes continue, and is
-    // updated to the run they leave.
-    static QByteArray displayText(const char *bytes, int size, int *run);
 
 private:
     OutputView *const view;
+    // The download's bytes; those from `shown` on wait for the view. They are read from there
+    // rather than copied, so a flood is not kept twice while the view catches up.
+    const QByteArray *const received;
+    qint64 shown = 0;
     QTimer timer;
-    // Received bytes waiting for the view, from pendingFrom on.
-    QByteArray pending;
-    int pendingFrom = 0;
     // The length of the unbroken run at the end of the view.
     int run = 0;
 };

@@ -35,42 +35,70 @@ OutputView::OutputView(QWidget *parent) : QAbstractScrollArea(parent)
     updateFontMetrics();
 }
 
-void OutputView::appendLatin1(const QByteArray &text)
+void OutputView::setSource(const QByteArray *bytes)
 {
-    if (text.isEmpty())
+    clear();
+    source = bytes;
+}
+
+void OutputView::extend(const std::vector<LineEnd> &ends, int characters, int end)
+{
+    if (!source || end <= shownEnd)
         return;
     const bool follow = isAtEnd();
     const int oldLast = int(lineStarts.size()) - 1;
     // The row that the text continues: it may gain characters, and every row after it is new.
-    const qint64 firstChanged = rowsBefore[size_t(oldLast)] + rowsOf(lineLength(oldLast)) - 1;
+    const qint64 firstChanged = rowsBefore[size_t(oldLast)] + rowsOf(openLength) - 1;
 
-    const int offset = int(content.size());
-    content.append(text);
-    const char *begin = content.constData();
-    const char *at = begin + offset;
-    const char *end = begin + content.size();
-    while (const void *found = std::memchr(at, '\n', size_t(end - at))) {
-        const int newline = int(static_cast<const char *>(found) - begin);
-        const int line = int(lineStarts.size()) - 1;
-        rowsBefore.push_back(rowsBefore[size_t(line)] + rowsOf(newline - lineStarts[size_t(line)]));
-        lineStarts.push_back(newline + 1);
-        at = begin + newline + 1;
+    for (const LineEnd &ended : ends) {
+        const int length = openLength + ended.characters;
+        const size_t line = lineStarts.size() - 1;
+        lengths.push_back(length);
+        rowsBefore.push_back(rowsBefore[line] + rowsOf(length));
+        lineStarts.push_back(ended.nextStart);
+        openLength = 0;
     }
+    openLength += characters;
+    shownEnd = end;
 
     updateScrollRange();
     if (follow)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-    const qint64 top = (firstChanged - firstVisibleRow()) * rowHeight;
+    const qint64 top = std::max<qint64>(0, (firstChanged - firstVisibleRow()) * rowHeight);
     const int height = viewport()->height();
     if (top < height)
-        viewport()->update(0, int(std::max<qint64>(0, top)), viewport()->width(),
-                           height - int(std::max<qint64>(0, top)));
+        viewport()->update(0, int(top), viewport()->width(), height - int(top));
+}
+
+void OutputView::appendLatin1(const QByteArray &text)
+{
+    if (source != &ownText) {
+        clear();
+        source = &ownText;
+    }
+    const int start = int(ownText.size());
+    ownText.append(text);
+    std::vector<LineEnd> ends;
+    int characters = 0;
+    for (int i = start; i < int(ownText.size()); ++i) {
+        const char c = ownText.at(i);
+        if (c == '\n') {
+            ends.push_back({characters, i + 1});
+            characters = 0;
+        } else if (c != '\r') {
+            ++characters;
+        }
+    }
+    extend(ends, characters, int(ownText.size()));
 }
 
 void OutputView::clear()
 {
-    content = QByteArray();
+    ownText = QByteArray();
+    shownEnd = 0;
     lineStarts.assign(1, 0);
+    lengths.clear();
+    openLength = 0;
     rowsBefore.assign(1, 0);
     anchor = 0;
     cursor = 0;
@@ -82,7 +110,28 @@ void OutputView::clear()
 
 QString OutputView::toPlainText() const
 {
-    return QString::fromLatin1(content);
+    return QString::fromLatin1(latin1());
+}
+
+QByteArray OutputView::textOf(int from, int to) const
+{
+    QByteArray text;
+    if (!source || to <= from)
+        return text;
+    text.reserve(to - from);
+    // Line starts after `from` that follow no line feed: a break for display.
+    auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), from);
+    const char *bytes = source->constData();
+    for (int i = from; i < to; ++i) {
+        if (next != lineStarts.end() && *next == i) {
+            if (bytes[i - 1] != '\n')
+                text += '\n';
+            ++next;
+        }
+        if (bytes[i] != '\r')
+            text += bytes[i];
+    }
+    return text;
 }
 
 int OutputView::lineCount() const
@@ -92,21 +141,18 @@ int OutputView::lineCount() const
 
 QString OutputView::selectedText() const
 {
-    const int from = std::min(anchor, cursor);
-    const int to = std::max(anchor, cursor);
-    return QString::fromLatin1(content.constData() + from, to - from);
+    return QString::fromLatin1(textOf(std::min(anchor, cursor), std::max(anchor, cursor)));
 }
 
 void OutputView::selectAll()
 {
-    setSelection(0, int(content.size()));
+    setSelection(0, shownEnd);
 }
 
 void OutputView::setSelection(int from, int to)
 {
-    const int size = int(content.size());
-    anchor = qBound(0, from, size);
-    cursor = qBound(0, to, size);
+    anchor = qBound(0, from, shownEnd);
+    cursor = qBound(0, to, shownEnd);
     viewport()->update();
     copyToSelectionClipboard();
 }
@@ -136,9 +182,35 @@ int OutputView::firstVisibleRow() const
 
 int OutputView::lineLength(int line) const
 {
+    return size_t(line) < lengths.size() ? lengths[size_t(line)] : openLength;
+}
+
+int OutputView::lineEnd(int line) const
+{
     const size_t next = size_t(line) + 1;
-    const int end = next < lineStarts.size() ? lineStarts[next] - 1 : int(content.size());
-    return end - lineStarts[size_t(line)];
+    return next < lineStarts.size() ? lineStarts[next] : shownEnd;
+}
+
+OutputView::Row OutputView::rowAt(int line, int rowInLine) const
+{
+    Row row;
+    const int skip = rowInLine * cols;
+    const int end = lineEnd(line);
+    const char *bytes = source ? source->constData() : nullptr;
+    int seen = 0;
+    int i = lineStarts[size_t(line)];
+    for (; i < end && int(row.offsets.size()) < cols; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n')
+            continue;
+        if (seen++ < skip)
+            continue;
+        row.characters += c;
+        row.offsets.push_back(i);
+    }
+    row.end = row.offsets.empty() ? std::min(lineStarts[size_t(line)] + skip, end)
+                                  : row.offsets.back() + 1;
+    return row;
 }
 
 int OutputView::rowsOf(int length) const
@@ -209,7 +281,7 @@ void OutputView::changeEvent(QEvent *event)
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         updateFontMetrics();
-        QResizeEvent resize(size(), size());
+        QResizeEvent resize(QWidget::size(), QWidget::size());
         resizeEvent(&resize);
     }
 }
@@ -239,13 +311,10 @@ void OutputView::paintEvent(QPaintEvent *event)
     for (qint64 row = from; row <= to && line < lines; ++row) {
         while (row - rowsBefore[size_t(line)] >= rowsOf(lineLength(line)) && line + 1 < lines)
             ++line;
-        const int lineStart = lineStarts[size_t(line)];
-        const int lineEnd = lineStart + lineLength(line);
-        const int begin = lineStart + int(row - rowsBefore[size_t(line)]) * cols;
-        const int end = std::min(begin + cols, lineEnd);
+        const Row cells = rowAt(line, int(row - rowsBefore[size_t(line)]));
         const int y = int(row - first) * rowHeight;
 
-        QString text = QString::fromLatin1(content.constData() + begin, end - begin);
+        QString text = QString::fromLatin1(cells.characters);
         // Control characters would take other widths than the grid's.
         for (QChar &c : text) {
             if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
@@ -254,14 +323,23 @@ void OutputView::paintEvent(QPaintEvent *event)
         painter.setPen(colours.color(QPalette::Text));
         painter.drawText(Margin, y + ascent, text);
 
-        const int s = std::max(selFrom, begin);
-        const int e = std::min(selTo, end);
-        if (s < e) {
-            const QRect selected(Margin + (s - begin) * charWidth, y, (e - s) * charWidth,
+        // The selected characters of the row, which lie side by side.
+        int firstSelected = -1;
+        int count = 0;
+        for (int i = 0; i < int(cells.offsets.size()); ++i) {
+            const int offset = cells.offsets[size_t(i)];
+            if (offset >= selFrom && offset < selTo) {
+                if (firstSelected < 0)
+                    firstSelected = i;
+                ++count;
+            }
+        }
+        if (count > 0) {
+            const QRect selected(Margin + firstSelected * charWidth, y, count * charWidth,
                                  rowHeight);
             painter.fillRect(selected, colours.highlight());
             painter.setPen(colours.color(QPalette::HighlightedText));
-            painter.drawText(selected.left(), y + ascent, text.mid(s - begin, e - s));
+            painter.drawText(selected.left(), y + ascent, text.mid(firstSelected, count));
         }
     }
 }
@@ -270,12 +348,13 @@ int OutputView::positionAt(const QPoint &point) const
 {
     const qint64 row = firstVisibleRow() + std::max(0, point.y()) / rowHeight;
     if (row >= totalRows())
-        return int(content.size());
+        return shownEnd;
     const int line = lineOfRow(row);
-    const int lineStart = lineStarts[size_t(line)];
+    const Row cells = rowAt(line, int(row - rowsBefore[size_t(line)]));
     const int column = qBound(0, (point.x() - Margin + charWidth / 2) / charWidth, cols);
-    const int position = lineStart + int(row - rowsBefore[size_t(line)]) * cols + column;
-    return std::min(position, lineStart + lineLength(line));
+    if (column < int(cells.offsets.size()))
+        return cells.offsets[size_t(column)];
+    return cells.end;
 }
 
 void OutputView::selectTo(int position)
@@ -357,6 +436,6 @@ void OutputView::contextMenuEvent(QContextMenuEvent *event)
     menu.addSeparator();
     QAction *selectAllAction = menu.addAction(tr("Select All"), this, &OutputView::selectAll);
     selectAllAction->setShortcut(QKeySequence::SelectAll);
-    selectAllAction->setEnabled(!content.isEmpty());
+    selectAllAction->setEnabled(shownEnd > 0);
     menu.exec(event->globalPos());
 }

@@ -38,10 +38,11 @@ public:
     // for an announcement never takes a worker that is still starting for one that has ended.
     void startRun();
 
-    // After announcing a read that emptied the port without filling the chunk, the worker
-    // rests this long before the next read, so that the bytes of a slow line that come
-    // meanwhile are read and announced together rather than one read each; a stop ends the
-    // rest at once. 0: no rest. Set before the run starts.
+    // After announcing a small read (under 128 bytes), the worker rests this long before the
+    // next read, so that the bytes of a slow line that come meanwhile are read and announced
+    // together rather than one read each; a stop ends the rest at once. A line that fills a
+    // whole chunk during a rest is fast: no more rests in this run. 0: no rest.
+    // Set before the run starts.
     void setGatherTime(int ms);
     int gatherTime() const;
 

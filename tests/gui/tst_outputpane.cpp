@@ -18,6 +18,21 @@ private slots:
     void clearDropsPending();
 };
 
+// A view and its pane over a download's bytes, as the window has them.
+struct Fixture
+{
+    Fixture() : pane(&view, &received) {}
+    // Bytes arrive as the window receives them.
+    void arrive(const QByteArray &chunk)
+    {
+        received += chunk;
+        pane.dataArrived();
+    }
+    OutputView view;
+    QByteArray received;
+    OutputPane pane;
+};
+
 static QByteArray run(int length, char c = 'x')
 {
     return QByteArray(length, c);
@@ -73,23 +88,23 @@ void OutputPaneTest::displayText()
 {
     QFETCH(QByteArrayList, chunks);
     QFETCH(QString, shown);
-    OutputView view;
-    OutputPane pane(&view);
+    Fixture f;
     for (const QByteArray &chunk : chunks) {
-        pane.append(chunk);
-        pane.showNext();
-        QCOMPARE(pane.pendingBytes(), qint64(0));
+        f.arrive(chunk);
+        f.pane.showNext();
+        QCOMPARE(f.pane.pendingBytes(), qint64(0));
     }
-    QCOMPARE(view.toPlainText(), shown);
+    QCOMPARE(f.view.toPlainText(), shown);
 }
 
 void OutputPaneTest::sliceLimit()
 {
-    OutputView view;
-    OutputPane pane(&view);
+    Fixture f;
+    OutputView &view = f.view;
+    OutputPane &pane = f.pane;
     const QByteArray data = lines(2 * OutputPane::SliceBytes + 100);
-    pane.append(data.left(OutputPane::SliceBytes));
-    pane.append(data.mid(OutputPane::SliceBytes));
+    f.arrive(data.left(OutputPane::SliceBytes));
+    f.arrive(data.mid(OutputPane::SliceBytes));
     QVERIFY(pane.isTicking());
     QVERIFY(view.isEmpty());
 
@@ -123,12 +138,13 @@ void OutputPaneTest::flushAtEnd()
 {
     QFETCH(int, pending);
     QFETCH(bool, shownAtOnce);
-    OutputView view;
-    OutputPane pane(&view);
-    pane.append("head\r\n");
+    Fixture f;
+    OutputView &view = f.view;
+    OutputPane &pane = f.pane;
+    f.arrive("head\r\n");
     pane.showNext();
     const QByteArray rest = lines(pending);
-    pane.append(rest);
+    f.arrive(rest);
 
     pane.finish();
     const QByteArray all = QByteArray("head\r\n" + rest).replace("\r", "");
@@ -146,19 +162,20 @@ void OutputPaneTest::flushAtEnd()
 
 void OutputPaneTest::clearDropsPending()
 {
-    OutputView view;
-    OutputPane pane(&view);
-    pane.append(run(OutputPane::RunLimit - 1));
-    pane.showNext();
-    pane.append("pending");
-    pane.clear();
-    QVERIFY(view.isEmpty());
-    QCOMPARE(pane.pendingBytes(), qint64(0));
-    QVERIFY(!pane.isTicking());
+    Fixture f;
+    f.arrive(run(OutputPane::RunLimit - 1));
+    f.pane.showNext();
+    f.arrive("pending");
+    // The window empties its bytes and the pane for a new download.
+    f.received.clear();
+    f.pane.clear();
+    QVERIFY(f.view.isEmpty());
+    QCOMPARE(f.pane.pendingBytes(), qint64(0));
+    QVERIFY(!f.pane.isTicking());
     // A new download starts a new run.
-    pane.append("ab");
-    pane.showNext();
-    QCOMPARE(view.toPlainText(), QString("ab"));
+    f.arrive("ab");
+    f.pane.showNext();
+    QCOMPARE(f.view.toPlainText(), QString("ab"));
 }
 
 QTEST_MAIN(OutputPaneTest)
