@@ -17,7 +17,7 @@ static constexpr int SilenceGraceMs = 10;
 // read lets the following bytes gather in the port, so that one read and one announcement
 // carry them all (a USB adapter's latency timer paces its packets at 16 ms). The end of a
 // reply is still noticed one read time-out after its last byte.
-static constexpr int DefaultGatherMs = 8;
+static constexpr int DefaultGatherMs = 12;
 // A read of fewer bytes than this may come from a slow line.
 static constexpr qint64 SlowReadBytes = 128;
 

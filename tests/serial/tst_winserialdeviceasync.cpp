@@ -360,7 +360,7 @@ void WinSerialDeviceAsyncTest::slowBytesOneAnnouncement()
     // The default rests a few milliseconds only.
     WinSerialDeviceAsync other(nullptr, tester.slavePath());
     QVERIFY(workerOf(&other)->gatherTime() > 0);
-    QVERIFY(workerOf(&other)->gatherTime() <= 10);
+    QVERIFY(workerOf(&other)->gatherTime() <= 16);
 }
 
 void WinSerialDeviceAsyncTest::waitForReadyRead()

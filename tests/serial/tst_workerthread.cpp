@@ -256,7 +256,7 @@ void WorkerThreadTest::slowBytesGatheredIntoOneAnnouncement()
     QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
     WorkerThread thread(nullptr, &device);
     QVERIFY(thread.gatherTime() > 0);
-    QVERIFY(thread.gatherTime() <= 10);
+    QVERIFY(thread.gatherTime() <= 16);
     // Long enough that the next pieces certainly come while the worker rests.
     constexpr int GatherMs = 1000;
     thread.setGatherTime(GatherMs);
