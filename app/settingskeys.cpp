@@ -9,6 +9,7 @@ const QString DialogLanguageIso639Code = QStringLiteral("%1/Iso639Code").arg(Dia
 const QString MainWindowGeometry = QStringLiteral("MainWindow/Geometry");
 const QString MainWindowState = QStringLiteral("MainWindow/State");
 const QString DevicePortName = QStringLiteral("Device/PortName");
+const QString DevicePortIdentity = QStringLiteral("Device/PortIdentity");
 const QString DeviceLastSavedFilePath = QStringLiteral("Device/LastSavedFilePath");
 const QString ConvertData = QStringLiteral("ConvertData");
 const QString TranslationsDirectory = QStringLiteral("Translations");

@@ -12,6 +12,7 @@ extern const QString DialogLanguageIso639Code; // its two-letter language code
 extern const QString MainWindowGeometry;
 extern const QString MainWindowState;
 extern const QString DevicePortName;
+extern const QString DevicePortIdentity; // the chosen adapter's stable identity, if it has one
 extern const QString DeviceLastSavedFilePath;
 extern const QString ConvertData;
 extern const QString TranslationsDirectory; // a relative path, not a settings key

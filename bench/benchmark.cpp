@@ -2,6 +2,7 @@
 
 #include "childscenarios.h"
 #include "goaltable.h"
+#include "tablefigure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -348,13 +349,16 @@ int Benchmark::run()
         {QStringLiteral("pacedusb"), runs(PacedRuns)},  {QStringLiteral("idle"), runs(IdleRuns)},
         {QStringLiteral("burst"), runs(BurstRuns)},
         {QStringLiteral("longline"), runs(BurstRuns)},
+        {QLatin1String(TableFigure::Scenario), runs(TableFigure::Runs)},
     };
     const QMap<QString, int> timeouts = {{QStringLiteral("latency"), 30000},
                                          {QStringLiteral("paced"), 60000},
                                          {QStringLiteral("pacedusb"), 60000},
                                          {QStringLiteral("idle"), 40000},
                                          {QStringLiteral("burst"), 240000},
-                                         {QStringLiteral("longline"), 180000}};
+                                         {QStringLiteral("longline"), 180000},
+                                         {QLatin1String(TableFigure::Scenario),
+                                          TableFigure::TimeoutMs}};
     for (const auto &step : plan) {
         progress() << step.first << ": " << step.second << " run(s)" << Qt::endl;
         records.insert(step.first, measure(step.first, step.second, timeouts.value(step.first)));
@@ -490,6 +494,8 @@ void Benchmark::judge(GoalTable *table) const
                       .arg(msText(medianOf(startUp, QStringLiteral("bareStartUpMs")))),
                   QStringLiteral("< %1 ms").arg(StartUpMs),
                   GoalTable::verdict(startUpMs >= 0 && startUpMs < StartUpMs));
+
+    TableFigure::judge(records.value(QLatin1String(TableFigure::Scenario)), table);
 }
 
 // Where the time goes, for whoever has to improve a figure.

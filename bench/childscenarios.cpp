@@ -5,6 +5,7 @@
 #include "plainreader.h"
 #include "processprobe.h"
 #include "sampleresults.h"
+#include "tablefigure.h"
 #include "testerprotocol.h"
 
 #include <QElapsedTimer>
@@ -280,7 +281,8 @@ RunRecord longLine()
 QStringList names()
 {
     return {QStringLiteral("latency"), QStringLiteral("paced"), QStringLiteral("pacedusb"),
-            QStringLiteral("idle"),    QStringLiteral("burst"), QStringLiteral("longline")};
+            QStringLiteral("idle"),    QStringLiteral("burst"), QStringLiteral("longline"),
+            QLatin1String(TableFigure::Scenario)};
 }
 
 RunRecord run(const QString &name)
@@ -297,6 +299,8 @@ RunRecord run(const QString &name)
         return burst();
     if (name == QLatin1String("longline"))
         return longLine();
+    if (name == QLatin1String(TableFigure::Scenario))
+        return TableFigure::run();
     RunRecord record;
     record.setText(QStringLiteral("error"), QStringLiteral("unknown scenario ") + name);
     return record;

@@ -5,6 +5,8 @@
 #include "exitstatus.h"
 #include "germanconversion.h"
 #include "openfailure.h"
+#include "resulttable.h"
+#include "tablesummary.h"
 
 #include <QCoreApplication>
 
@@ -106,6 +108,11 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     else
         summary = tr("%1; %2.").arg(received, destination());
     Console::writeStandardError(summary + QLatin1Char('\n'));
+
+    // How the records came out, read from the reply as it came (not as converted).
+    const ResultTable table = ResultTable::parse(data);
+    if (table.hasTable())
+        Console::writeStandardError(TableSummary::text(table) + QLatin1Char('\n'));
 
     emit done(status);
 }

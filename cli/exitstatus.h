@@ -8,6 +8,9 @@ inline constexpr int OpenFailed = 1;
 inline constexpr int UsageError = 2;
 inline constexpr int NoData = 3;
 inline constexpr int WriteFailed = 4;
+// `summary`: a file could not be read. It shares its number with a failed write: either way
+// the program could not do its work with a file.
+inline constexpr int ReadFailed = 4;
 inline constexpr int ConnectionLost = 5;
 // What a shell reports for a program ended by SIGINT, so scripts treat both alike.
 inline constexpr int Interrupted = 130;

@@ -1,13 +1,18 @@
 // raduz-lumadex-cli: the tester download without a window, for scripts and headless machines.
+#include "autoport.h"
 #include "console.h"
 #include "downloadcommand.h"
 #include "exitstatus.h"
 #include "interruptwatcher.h"
 #include "portlisting.h"
+#include "portnaming.h"
+#include "summarycommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -28,7 +33,8 @@ private:
     int usageError(const QString &message) const;
     bool readWait(DownloadCommand::Options &options) const;
     int list() const;
-    int download(const DownloadCommand::Options &options) const;
+    int download(DownloadCommand::Options options) const;
+    int chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const;
 
     QCommandLineParser parser;
     QCommandLineOption portOption;
@@ -36,6 +42,7 @@ private:
     QCommandLineOption germanOption;
     QCommandLineOption waitOption;
     QString command;
+    QStringList files;
 };
 
 void printError(const QString &message)
@@ -46,7 +53,10 @@ void printError(const QString &message)
 
 CommandLine::CommandLine()
     : portOption({QStringLiteral("p"), QStringLiteral("port")},
-                 tr("The port to download from: a name as 'list' shows it, or a device path."),
+                 tr("The port to download from: a name as 'list' shows it, a device path "
+                    "(such as a stable path below /dev/serial/by-id), or auto for the only "
+                    "USB or Bluetooth serial adapter present, waiting for one to be plugged "
+                    "in when there is none."),
                  tr("PORT")),
       outputOption({QStringLiteral("o"), QStringLiteral("output")},
                    tr("Write the data to FILE, replacing it only once the download is "
@@ -62,15 +72,19 @@ CommandLine::CommandLine()
     parser.setApplicationDescription(
         tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
            "Commands:\n"
-           "  list       One line per serial port: name, device path, friendly name and,\n"
-           "             for USB adapters, VID:PID; separated by tabs.\n"
+           "  list       One line per serial port: name, device path, friendly name,\n"
+           "             VID:PID and stable path, separated by tabs; an unknown field is\n"
+           "             empty, control characters in a field are escaped (\\t, \\n, \\xHH).\n"
            "  download   Sends the tester its two commands and writes the reply, which\n"
-           "             ends at the first silence after data, unchanged.\n\n"
+           "             ends at the first silence after data, unchanged.\n"
+           "  summary    For each FILE the summary of its table of records, then each\n"
+           "             failed record as its line stands in the file.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
-           "--wait, 4 output not written, 5 connection lost, 130 interrupted."));
-    parser.addPositionalArgument(QStringLiteral("command"), tr("list or download"),
+           "--wait, 4 output not written or a FILE not read, 5 connection lost,\n"
+           "130 interrupted."));
+    parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
                                  tr("list | download --port PORT [--output FILE] [--german] "
-                                    "[--wait SECONDS]"));
+                                    "[--wait SECONDS] | summary FILE..."));
     parser.addOptions({portOption, outputOption, germanOption, waitOption});
     parser.addHelpOption();
     parser.addVersionOption();
@@ -88,9 +102,22 @@ int CommandLine::parse(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usageError(tr("No command given."));
+    command = positional.first();
+
+    if (command == QLatin1String("summary")) {
+        for (const QCommandLineOption &option :
+             {portOption, outputOption, germanOption, waitOption}) {
+            if (parser.isSet(option))
+                return usageError(
+                    tr("'summary' takes no option --%1.").arg(option.names().last()));
+        }
+        files = positional.mid(1);
+        if (files.isEmpty())
+            return usageError(tr("'summary' needs at least one FILE."));
+        return -1;
+    }
     if (positional.size() > 1)
         return usageError(tr("Unexpected argument '%1'.").arg(positional.at(1)));
-    command = positional.first();
 
     if (command == QLatin1String("list")) {
         for (const QCommandLineOption &option :
@@ -133,6 +160,8 @@ int CommandLine::run()
 {
     if (command == QLatin1String("list"))
         return list();
+    if (command == QLatin1String("summary"))
+        return SummaryCommand::run(files);
 
     DownloadCommand::Options options;
     options.port = parser.value(portOption);
@@ -152,14 +181,14 @@ int CommandLine::list() const
     for (const QString &line : PortListing::presentPorts())
         text += line + QLatin1Char('\n');
     QString error;
-    if (!Console::writeStandardOutput(text.toLocal8Bit(), &error)) {
+    if (!Console::writeStandardOutput(text.toUtf8(), &error)) {
         printError(tr("Could not write to standard output: %1").arg(error));
         return ExitStatus::WriteFailed;
     }
     return ExitStatus::Saved;
 }
 
-int CommandLine::download(const DownloadCommand::Options &options) const
+int CommandLine::download(DownloadCommand::Options options) const
 {
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
@@ -168,6 +197,12 @@ int CommandLine::download(const DownloadCommand::Options &options) const
         printError(tr("Ctrl-C will end the program without writing anything: %1")
                        .arg(watcher.errorString()));
 
+    if (options.port == QLatin1String("auto")) {
+        const int status = chooseAdapter(options, watcher);
+        if (status >= 0)
+            return status;
+    }
+
     DownloadCommand downloadCommand(options);
     QObject::connect(&watcher, &InterruptWatcher::interrupted, &downloadCommand,
                      &DownloadCommand::interrupt);
@@ -175,6 +210,63 @@ int CommandLine::download(const DownloadCommand::Options &options) const
     if (!downloadCommand.start())
         return downloadCommand.exitStatus();
     return QCoreApplication::exec();
+}
+
+// Puts the only adapter's device path into options.port, waiting for one when there is none.
+// Returns the exit status when the program ends here, else -1.
+int CommandLine::chooseAdapter(DownloadCommand::Options &options, InterruptWatcher &watcher) const
+{
+    const int limitMs = options.firstByteLimitMs;
+    AutoPort autoPort;
+    AutoPort::Outcome outcome = autoPort.start(limitMs);
+    if (outcome == AutoPort::Outcome::Waiting) {
+        Console::writeStandardError(
+            tr("Waiting for a USB or Bluetooth serial adapter to be plugged in...") +
+            QLatin1Char('\n'));
+        QEventLoop loop;
+        bool interrupted = false;
+        QObject::connect(&autoPort, &AutoPort::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&watcher, &InterruptWatcher::interrupted, &loop, [&] {
+            interrupted = true;
+            loop.quit();
+        });
+        loop.exec();
+        if (interrupted) {
+            printError(tr("Interrupted while waiting for an adapter."));
+            return ExitStatus::Interrupted;
+        }
+        outcome = autoPort.outcome();
+    }
+
+    switch (outcome) {
+    case AutoPort::Outcome::Found:
+        break;
+    case AutoPort::Outcome::Several: {
+        printError(tr("Several serial adapters are present; choose one with --port:"));
+        QString text;
+        for (const QString &line : PortListing::lines(autoPort.adapters()))
+            text += line + QLatin1Char('\n');
+        Console::writeStandardError(text);
+        return ExitStatus::OpenFailed;
+    }
+    case AutoPort::Outcome::NoneInTime:
+        printError(tr("No USB or Bluetooth serial adapter was plugged in within %1 s.")
+                       .arg(limitMs / 1000.0));
+        return ExitStatus::OpenFailed;
+    case AutoPort::Outcome::Idle:
+    case AutoPort::Outcome::Waiting:
+        return ExitStatus::OpenFailed;
+    }
+
+    const PortInfo port = autoPort.port();
+    Console::writeStandardError(tr("Using %1").arg(PortNaming::displayName(port)) +
+                                QLatin1Char('\n'));
+    options.port = port.devicePath;
+    // --wait bounds the whole time until the first byte, the wait for the adapter included.
+    if (limitMs >= 0)
+        options.firstByteLimitMs =
+            int(qMax<qint64>(1, limitMs - autoPort.elapsedMilliseconds()));
+    return -1;
 }
 
 } // namespace
@@ -187,6 +279,11 @@ int main(int argc, char *argv[])
     // The serial layer's diagnostic lines would mix with the messages meant for the user and
     // for scripts; QT_LOGGING_RULES="default.debug=true" brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    // The command line speaks English; its catalogue knows the singular of counted words
+    // ("1 record"), which the source texts, written in the plural, do not.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/translations/raduzlumadex_en.qm")))
+        QCoreApplication::installTranslator(&english);
 
     CommandLine commandLine;
     const int status = commandLine.parse(QCoreApplication::arguments());

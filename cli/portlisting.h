@@ -10,8 +10,10 @@
 // scripts can cut them apart even though friendly names contain spaces.
 namespace PortListing {
 
-// Port name, device path, friendly name and, only when the port has USB IDs, VID:PID as
-// two four-digit lower-case hexadecimal numbers.
+// Port name, device path, friendly name, VID:PID as two four-digit lower-case hexadecimal
+// numbers and the stable path. A field that is unknown stays empty, so every line has the
+// same number of fields; control characters inside a field are escaped, so a port is always
+// one line.
 QString line(const PortInfo &info);
 
 QStringList lines(const QList<PortInfo> &ports);

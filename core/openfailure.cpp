@@ -15,7 +15,7 @@ QString OpenFailure::explanation(const QString &portPath, int systemErrorCode)
 
     switch (Cv::classifyPortError(systemErrorCode)) {
     case Cv::PortErrorKind::PermissionDenied: {
-        QString group = Cv::portOwnerGroup(portPath);
+        QString group = QString::fromStdString(Cv::portOwnerGroup(portPath.toStdString()));
         if (group.isEmpty())
             group = QStringLiteral("dialout");
         return tr("You are not allowed to use the port %1. Your user account must belong to the "

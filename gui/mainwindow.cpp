@@ -5,11 +5,13 @@
 #include "outputpane.h"
 #include "portenumeration.h"
 #include "portinfo.h"
+#include "portwatcher.h"
 #include "settingskeys.h"
 #include "translations.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -55,11 +57,22 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     pane = new OutputPane(ui.outputTextEdit, &receivedData, this);
 
+    ui.resultTable->showMessage(
+        tr("The records appear here as a table after a download or when a file is opened."));
+
     QSettings settings;
     restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
     restoreState(settings.value(SettingsKeys::MainWindowState).toByteArray(), 0);
 
+    // A device path typed earlier through Other Port... is offered again while it exists.
+    const QString storedPort = settings.value(SettingsKeys::DevicePortName).toString();
+    if (storedPort.startsWith(QLatin1Char('/')) && QFileInfo::exists(storedPort))
+        otherPortPath = storedPort;
+    rememberedIdentity = settings.value(SettingsKeys::DevicePortIdentity).toString();
+
     refreshPorts();
+    portWatcher = new PortWatcher(this);
+    portWatcher->start(shownPorts);
     connectSignals();
 
     statusBar()->showMessage(tr("Please select a port and connect your device"));
@@ -70,7 +83,8 @@ MainWindow::~MainWindow()
     QSettings settings;
     settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
     settings.setValue(SettingsKeys::MainWindowState, saveState(0));
-    settings.setValue(SettingsKeys::DevicePortName, ui.comPorts->currentText());
+    settings.setValue(SettingsKeys::DevicePortName, currentPortName());
+    settings.setValue(SettingsKeys::DevicePortIdentity, currentPortIdentity());
     delete progressBar;
 }
 
@@ -79,6 +93,9 @@ void MainWindow::connectSignals()
     connect(ui.actionExit, &QAction::triggered, this, &MainWindow::close);
     connect(ui.actionChangeLanguage, &QAction::triggered, this, &MainWindow::changeLanguage);
     connect(ui.actionRefreshPorts, &QAction::triggered, this, &MainWindow::refreshPorts);
+    connect(ui.actionOtherPort, &QAction::triggered, this, &MainWindow::chooseOtherPort);
+    connect(portWatcher, &PortWatcher::portsChanged, this, &MainWindow::portsChanged);
+    connect(ui.comPorts, &QComboBox::activated, this, &MainWindow::portActivated);
     connect(ui.actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui.actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
     connect(ui.actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
@@ -86,21 +103,7 @@ void MainWindow::connectSignals()
     connect(ui.cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
     connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
     connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
-}
-
-void MainWindow::refreshPorts()
-{
-    ui.comPorts->clear();
-
-    QList<PortInfo> ports;
-    enumeratePorts(ports);
-
-    const QString remembered = QSettings().value(SettingsKeys::DevicePortName, QString()).toString();
-    for (int i = 0; i < ports.size(); ++i) {
-        ui.comPorts->addItem(QIcon(), ports.at(i).portName, ports.at(i).devicePath);
-        if (ports.at(i).portName == remembered)
-            ui.comPorts->setCurrentIndex(i);
-    }
+    connect(ui.actionOpenFile, &QAction::triggered, this, &MainWindow::openResultsFile);
 }
 
 void MainWindow::changeLanguage()

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "portinfo.h"
 #include "ui_mainwindow.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
 class BusyIndicator;
 class OutputPane;
+class PortWatcher;
 
 namespace Cv {
 class WinSerialDeviceAsync;
@@ -30,24 +33,47 @@ public:
     const QByteArray &downloadedData() const { return receivedData; }
     bool isDownloading() const { return serialDevice != nullptr; }
 
+    // Shows a file in the Text and Table views as if it had just been downloaded, so that
+    // Save writes it again. Asks first when the file is very large; says why when it cannot
+    // be read. False when nothing was opened (also while a download runs).
+    bool openDataFile(const QString &path);
+
 private slots:
     void changeLanguage();
     void refreshPorts();
+    void chooseOtherPort();
+    void portsChanged();
+    void portActivated(int index);
     void download();
     void cancelDownload();
     void readyRead();
     void readTimeOut();
     void openFile();
+    void openResultsFile();
     void saveFile();
     void showAbout();
     void showHelp();
     void convertDataToggled(bool checked);
 
 private:
+    // What the chooser's entries carry besides their text.
+    enum PortRole {
+        DevicePathRole = Qt::UserRole, // what the download opens
+        PortNameRole,                  // what the settings store keeps
+        IdentityRole,                  // the adapter's stable identity, if it has one
+    };
+
     void connectSignals();
+    void showPorts(const QList<PortInfo> &ports, const QStringList &appeared);
+    void addPortEntry(const PortInfo &info);
+    QString currentPortName() const;
+    QString currentPortIdentity() const;
+    void rememberCurrentPort();
+    void storeCurrentPort();
     void endLostDownload();
     bool askConvertToGerman();
     void showWarning(const QString &text, const QString &informativeText);
+    void showTable();
 
     Ui::MainWindow ui;
     bool restartRequested = false;
@@ -58,4 +84,14 @@ private:
     QString lastFilePath;
     // Shows the received bytes in outputTextEdit at display rate.
     OutputPane *pane = nullptr;
+
+    // Plug-in detection and what the chooser was last built from. Changes seen during a
+    // download wait for its end.
+    PortWatcher *portWatcher = nullptr;
+    QList<PortInfo> shownPorts;
+    bool portsChangedMeanwhile = false;
+    // A device path typed through Tools > Other Port..., offered beside the listed ports.
+    QString otherPortPath;
+    // The stable identity of the adapter the user chose last, found again under a new name.
+    QString rememberedIdentity;
 };

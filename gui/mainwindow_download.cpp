@@ -20,6 +20,7 @@ void MainWindow::download()
 
     ui.actionRefreshPorts->setEnabled(false);
     ui.actionChangeLanguage->setEnabled(false);
+    ui.actionOpenFile->setEnabled(false);
     ui.comPorts->setEnabled(false);
 
     statusBar()->showMessage(tr("Now initiate the download on the tester"));
@@ -28,6 +29,9 @@ void MainWindow::download()
 
     const QString portName =
         ui.comPorts->itemData(ui.comPorts->currentIndex(), Qt::UserRole).toString();
+    // Kept now rather than only when the window closes, so a crash or a power cut in the
+    // field does not lose which adapter was used.
+    storeCurrentPort();
     serialDevice = new Cv::WinSerialDeviceAsync(this, portName);
     serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
@@ -35,6 +39,7 @@ void MainWindow::download()
     dataReceived = false;
     receivedData.clear();
     pane->clear();
+    ui.resultTable->showMessage(tr("The table is built when the download has ended."));
 
     if (serialDevice->open(QIODevice::ReadWrite)) {
         connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
@@ -65,6 +70,7 @@ void MainWindow::cancelDownload()
 
     ui.actionRefreshPorts->setEnabled(true);
     ui.actionChangeLanguage->setEnabled(true);
+    ui.actionOpenFile->setEnabled(true);
     ui.comPorts->setEnabled(true);
 
     statusBar()->clearMessage();
@@ -73,6 +79,12 @@ void MainWindow::cancelDownload()
     serialDevice->close();
     delete serialDevice;
     serialDevice = nullptr;
+
+    if (portsChangedMeanwhile)
+        portsChanged();
+
+    // Also a cancelled or lost download: the table shows what arrived.
+    showTable();
 }
 
 void MainWindow::readyRead()
@@ -81,7 +93,7 @@ void MainWindow::readyRead()
     if (!chunk.isEmpty())
         dataReceived = true;
 
-    // At 9600 baud this runs about a thousand times a second; setting the message it already
+    // This runs for every announcement, dozens of times a second; setting the message it already
     // shows would lay out and repaint the status bar every time for nothing.
     const QString downloading = tr("Downloading...");
     if (statusBar()->currentMessage() != downloading)
@@ -117,4 +129,12 @@ void MainWindow::endLostDownload()
 
     if (dataReceived)
         saveFile();
+}
+
+void MainWindow::showTable()
+{
+    if (receivedData.isEmpty())
+        ui.resultTable->showMessage(tr("No data has been received."));
+    else
+        ui.resultTable->showData(receivedData);
 }

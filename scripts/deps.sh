@@ -7,6 +7,8 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev desktop-file-utils
+    # The Windows layer, cross-built and tested under Wine (tests/win/)
+    g++-mingw-w64-x86-64 wine wine64
 )
 
 missing=()

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 
 sources=()
-for folder in app gui core tools cli; do
+for folder in app gui core serial tools cli; do
     if [ -d "$root/$folder" ]; then
         sources+=("$root/$folder")
     fi
@@ -22,7 +22,8 @@ cd "$root"
     -source-language en -target-language de "${sources[@]}" \
     -ts translations/raduzlumadex_de.ts
 
-# English: the translation of every text is its source text, marked finished.
+# English: the translation of every text is its source text, marked finished. A text that
+# depends on a count (%n) has the plural as its source; its singular is written by hand.
 perl -0pi -e '
     s{<source>([^<]*)</source>
       ((?:\s*<(oldsource|translatorcomment|comment|extracomment)>[^<]*</\3>)*)
@@ -30,7 +31,9 @@ perl -0pi -e '
      {<source>$1</source>$2$4<translation>$1</translation>}gx
 ' translations/raduzlumadex_en.ts
 
-unfinished=$(grep -c 'type="unfinished"' translations/raduzlumadex_de.ts || true)
-if [ "$unfinished" -gt 0 ]; then
-    echo "raduzlumadex_de.ts: $unfinished text(s) still to translate" >&2
-fi
+for catalogue in raduzlumadex_de.ts raduzlumadex_en.ts; do
+    unfinished=$(grep -c 'type="unfinished"' "translations/$catalogue" || true)
+    if [ "$unfinished" -gt 0 ]; then
+        echo "$catalogue: $unfinished text(s) still to translate" >&2
+    fi
+done

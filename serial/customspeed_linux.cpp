@@ -16,7 +16,7 @@ static bool getTermios2(int fd, termios2 *t)
     return rc == 0;
 }
 
-bool get(int fd, quint32 *rate)
+bool get(int fd, std::uint32_t *rate)
 {
     termios2 t = {};
     if (!getTermios2(fd, &t))
@@ -25,7 +25,7 @@ bool get(int fd, quint32 *rate)
     return true;
 }
 
-bool set(int fd, quint32 rate)
+bool set(int fd, std::uint32_t rate)
 {
     termios2 t = {};
     if (!getTermios2(fd, &t))

@@ -2,9 +2,9 @@
 
 #include "dcb.h"
 
-#include <QDeadlineTimer>
-#include <QString>
-#include <QtGlobal>
+#include <chrono>
+#include <cstdint>
+#include <string>
 
 namespace Cv {
 
@@ -13,12 +13,17 @@ enum class PortErrorKind { PermissionDenied, Busy, NotFound, Other };
 
 PortErrorKind classifyPortError(int systemErrorCode);
 
-// The name of the group that owns the device node, empty when it cannot be found out.
-QString portOwnerGroup(const QString &devicePath);
+// Paths and names are UTF-8 on every system, so that this layer needs nothing but the C++
+// library and the system's own interface.
+
+// The name of the group that owns the device node, empty when it cannot be found out or the
+// system has no such thing.
+std::string portOwnerGroup(const std::string &devicePath);
 
 // The path a port name opens: on Linux "ttyUSB0" is /dev/ttyUSB0 and a name starting with "/"
-// is used as it is. An empty name gives an empty path, which no open accepts.
-QString nativeDevicePath(const QString &portName);
+// is used as it is; on Windows COM3 is \\.\COM3 and a name already in that namespace is
+// used as it is. An empty name gives an empty path, which no open accepts.
+std::string nativeDevicePath(const std::string &portName);
 
 // One open serial port as the operating system provides it, with the operations and the
 // semantics of the Windows communications calls that the serial device is written against.
@@ -34,7 +39,7 @@ public:
     NativePort &operator=(const NativePort &) = delete;
 
     // Read-write and exclusive: a second open of a port held by anyone fails.
-    bool open(const QString &devicePath);
+    bool open(const std::string &devicePath);
     bool isOpen() const;
     void close();
 
@@ -51,10 +56,10 @@ public:
 
     // Returns at once with what is waiting, as soon as any byte arrives, or with a count of 0
     // after the read time-out. A line that is gone (hang-up, adapter unplugged) is a failure.
-    bool read(char *data, qint64 maxSize, qint64 *count);
+    bool read(char *data, std::int64_t maxSize, std::int64_t *count);
     // Hands over as much as the port accepts before the write deadline (the write time-out
     // plus its per-byte part); *count says how much. Running out of time is not a failure.
-    bool write(const char *data, qint64 size, qint64 *count);
+    bool write(const char *data, std::int64_t size, std::int64_t *count);
     // Waits until what was written has left, but never past the last write's deadline.
     void flush();
 
@@ -64,9 +69,13 @@ private:
     bool fail(int errorCode);
     bool setModemLine(int line, bool raised);
 
-    qintptr handle;
+    using Clock = std::chrono::steady_clock;
+
+    std::intptr_t handle;
     COMMTIMEOUTS timeouts = {};
-    QDeadlineTimer writeDeadline;
+    // When the last write's time is up; the clock's maximum stands for no limit. Before the
+    // first write there is nothing to wait for.
+    Clock::time_point writeDeadline = Clock::time_point::min();
     int error = 0;
 };
 

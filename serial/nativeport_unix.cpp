@@ -4,11 +4,11 @@
 #include "customspeed.h"
 #endif
 
-#include <QFile>
-
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -25,6 +25,23 @@ namespace {
 
 constexpr int ClosedHandle = -1;
 
+using Clock = std::chrono::steady_clock;
+constexpr Clock::time_point NoDeadline = Clock::time_point::max();
+// Beyond this a time-out is no limit at all, and adding it to the clock would overflow.
+constexpr std::int64_t LongestDeadlineMs = std::int64_t(1) << 40;
+
+Clock::time_point deadlineIn(std::int64_t ms)
+{
+    if (ms >= LongestDeadlineMs)
+        return NoDeadline;
+    return Clock::now() + std::chrono::milliseconds(ms);
+}
+
+bool hasExpired(Clock::time_point deadline)
+{
+    return deadline != NoDeadline && Clock::now() >= deadline;
+}
+
 // Repeats a system call that a signal interrupted before it could do anything.
 template<typename Call>
 auto retryOnInterrupt(Call call) -> decltype(call())
@@ -38,7 +55,7 @@ auto retryOnInterrupt(Call call) -> decltype(call())
 
 struct StandardSpeed
 {
-    quint32 rate;
+    std::uint32_t rate;
     speed_t code;
 };
 
@@ -94,7 +111,7 @@ const StandardSpeed standardSpeeds[] = {
 #endif
 };
 
-bool speedCodeForRate(quint32 rate, speed_t *code)
+bool speedCodeForRate(std::uint32_t rate, speed_t *code)
 {
     for (const StandardSpeed &speed : standardSpeeds) {
         if (speed.rate == rate) {
@@ -105,7 +122,7 @@ bool speedCodeForRate(quint32 rate, speed_t *code)
     return false;
 }
 
-bool rateForSpeedCode(speed_t code, quint32 *rate)
+bool rateForSpeedCode(speed_t code, std::uint32_t *rate)
 {
     for (const StandardSpeed &speed : standardSpeeds) {
         if (speed.code == code) {
@@ -116,33 +133,47 @@ bool rateForSpeedCode(speed_t code, quint32 *rate)
     return false;
 }
 
-int remainingMs(const QDeadlineTimer &deadline)
+// For poll: -1 waits without limit; a part of a millisecond left counts as a whole one, so
+// that a wait never ends just short of its deadline and spins.
+int remainingMs(Clock::time_point deadline)
 {
-    if (deadline.isForever())
+    if (deadline == NoDeadline)
         return -1;
-    return int(std::clamp<qint64>(deadline.remainingTime(), 0, INT_MAX));
+    const Clock::time_point now = Clock::now();
+    if (deadline <= now)
+        return 0;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    return int(std::min<std::int64_t>(left, INT_MAX));
+}
+
+// The multiplier's part, without overflowing for absurd sizes.
+std::int64_t perByteMs(DWORD multiplier, std::int64_t size)
+{
+    if (multiplier != 0 && size > LongestDeadlineMs / std::int64_t(multiplier))
+        return LongestDeadlineMs;
+    return std::int64_t(multiplier) * size;
 }
 
 // The read deadline for the time-out record. Reads always return with the first bytes that
 // arrive rather than waiting to fill the buffer, which is what the serial device's record
 // (interval and multiplier MAXDWORD, a total constant) asks for.
-QDeadlineTimer readDeadline(const COMMTIMEOUTS &t, qint64 size)
+
+Clock::time_point readDeadline(const COMMTIMEOUTS &t, std::int64_t size)
 {
     if (t.ReadTotalTimeoutMultiplier == 0 && t.ReadTotalTimeoutConstant == 0)
-        return t.ReadIntervalTimeout == MAXDWORD ? QDeadlineTimer(0)
-                                                 : QDeadlineTimer(QDeadlineTimer::Forever);
-    qint64 ms = t.ReadTotalTimeoutConstant;
+        return t.ReadIntervalTimeout == MAXDWORD ? Clock::now() : NoDeadline;
+    std::int64_t ms = t.ReadTotalTimeoutConstant;
     if (t.ReadTotalTimeoutMultiplier != MAXDWORD)
-        ms += qint64(t.ReadTotalTimeoutMultiplier) * size;
-    return QDeadlineTimer(ms);
+        ms += perByteMs(t.ReadTotalTimeoutMultiplier, size);
+    return deadlineIn(ms);
 }
 
-QDeadlineTimer writeDeadlineFor(const COMMTIMEOUTS &t, qint64 size)
+Clock::time_point writeDeadlineFor(const COMMTIMEOUTS &t, std::int64_t size)
 {
     if (t.WriteTotalTimeoutMultiplier == 0 && t.WriteTotalTimeoutConstant == 0)
-        return QDeadlineTimer(QDeadlineTimer::Forever);
-    return QDeadlineTimer(qint64(t.WriteTotalTimeoutConstant)
-                          + qint64(t.WriteTotalTimeoutMultiplier) * size);
+        return NoDeadline;
+    return deadlineIn(std::int64_t(t.WriteTotalTimeoutConstant)
+                      + perByteMs(t.WriteTotalTimeoutMultiplier, size));
 }
 
 bool setCharacterSize(termios *t, BYTE byteSize)
@@ -261,13 +292,13 @@ PortErrorKind classifyPortError(int systemErrorCode)
     return PortErrorKind::Other;
 }
 
-QString portOwnerGroup(const QString &devicePath)
+std::string portOwnerGroup(const std::string &devicePath)
 {
-    if (devicePath.isEmpty())
-        return QString();
+    if (devicePath.empty())
+        return std::string();
     struct stat info = {};
-    if (::stat(QFile::encodeName(devicePath).constData(), &info) == -1)
-        return QString();
+    if (::stat(devicePath.c_str(), &info) == -1)
+        return std::string();
 
     long size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
     if (size <= 0)
@@ -281,17 +312,17 @@ QString portOwnerGroup(const QString &devicePath)
         if (rc == ERANGE)
             continue;
         if (rc != 0 || found == nullptr)
-            return QString();
-        return QString::fromLocal8Bit(found->gr_name);
+            return std::string();
+        return found->gr_name;
     }
-    return QString();
+    return std::string();
 }
 
-QString nativeDevicePath(const QString &portName)
+std::string nativeDevicePath(const std::string &portName)
 {
-    if (portName.isEmpty() || portName.startsWith(QLatin1Char('/')))
+    if (portName.empty() || portName.front() == '/')
         return portName;
-    return QStringLiteral("/dev/") + portName;
+    return "/dev/" + portName;
 }
 
 NativePort::NativePort() : handle(ClosedHandle) {}
@@ -317,18 +348,17 @@ bool NativePort::isOpen() const
     return handle != ClosedHandle;
 }
 
-bool NativePort::open(const QString &devicePath)
+bool NativePort::open(const std::string &devicePath)
 {
     if (isOpen())
         return fail(EBUSY);
-    if (devicePath.isEmpty())
+    if (devicePath.empty())
         return fail(ENOENT);
 
-    const QByteArray path = QFile::encodeName(devicePath);
     // Non-blocking, so that a port waiting for its carrier cannot hold up the open; every
     // later wait on the line goes through poll with a deadline anyway.
     const int fd = retryOnInterrupt(
-        [&] { return ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
+        [&] { return ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
     if (fd == -1)
         return fail(errno);
 
@@ -371,7 +401,7 @@ bool NativePort::getState(DCB *dcb)
     if (retryOnInterrupt([&] { return ::tcgetattr(fd, &t); }) == -1)
         return fail(errno);
 
-    quint32 rate = 0;
+    std::uint32_t rate = 0;
     if (!rateForSpeedCode(::cfgetospeed(&t), &rate)) {
 #ifdef LUMADEX_HAVE_CUSTOM_SPEED
         if (!CustomSpeed::get(fd, &rate))
@@ -501,7 +531,7 @@ void NativePort::setTimeouts(const COMMTIMEOUTS &newTimeouts)
     timeouts = newTimeouts;
 }
 
-bool NativePort::read(char *data, qint64 maxSize, qint64 *count)
+bool NativePort::read(char *data, std::int64_t maxSize, std::int64_t *count)
 {
     *count = 0;
     if (!isOpen())
@@ -509,8 +539,8 @@ bool NativePort::read(char *data, qint64 maxSize, qint64 *count)
     if (maxSize <= 0)
         return true;
     const int fd = int(handle);
-    const size_t wanted = size_t(std::min<qint64>(maxSize, SSIZE_MAX));
-    const QDeadlineTimer deadline = readDeadline(timeouts, maxSize);
+    const size_t wanted = size_t(std::min<std::int64_t>(maxSize, SSIZE_MAX));
+    const Clock::time_point deadline = readDeadline(timeouts, maxSize);
 
     for (;;) {
         pollfd p = {fd, POLLIN, 0};
@@ -540,12 +570,12 @@ bool NativePort::read(char *data, qint64 maxSize, qint64 *count)
             return fail(errno);
         if (p.revents & (POLLHUP | POLLERR))
             return fail(EIO);
-        if (deadline.hasExpired())
+        if (hasExpired(deadline))
             return true;
     }
 }
 
-bool NativePort::write(const char *data, qint64 size, qint64 *count)
+bool NativePort::write(const char *data, std::int64_t size, std::int64_t *count)
 {
     *count = 0;
     if (!isOpen())
@@ -554,7 +584,7 @@ bool NativePort::write(const char *data, qint64 size, qint64 *count)
     writeDeadline = writeDeadlineFor(timeouts, size);
 
     while (*count < size) {
-        const size_t chunk = size_t(std::min<qint64>(size - *count, SSIZE_MAX));
+        const size_t chunk = size_t(std::min<std::int64_t>(size - *count, SSIZE_MAX));
         const ssize_t n = ::write(fd, data + *count, chunk);
         if (n > 0) {
             *count += n;
@@ -564,7 +594,7 @@ bool NativePort::write(const char *data, qint64 size, qint64 *count)
             continue;
         if (n == -1 && errno != EAGAIN)
             return fail(errno);
-        if (writeDeadline.hasExpired())
+        if (hasExpired(writeDeadline))
             return true;
         // The output buffer is full (or the line stopped by flow control): wait for room.
         pollfd p = {fd, POLLOUT, 0};
@@ -589,10 +619,11 @@ void NativePort::flush()
             error = errno;
             return;
         }
-        if (pending <= 0 || writeDeadline.hasExpired())
+        if (pending <= 0 || hasExpired(writeDeadline))
             return;
         // A short rest between looks; an interrupted one simply looks again sooner.
-        const int rest = writeDeadline.isForever() ? 2 : std::min(2, remainingMs(writeDeadline));
+        const int rest =
+            writeDeadline == NoDeadline ? 2 : std::min(2, remainingMs(writeDeadline));
         ::poll(nullptr, 0, rest);
     }
 }

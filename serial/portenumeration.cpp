@@ -28,6 +28,22 @@ QString sysfsRoot()
     return sysfsRootStorage();
 }
 
+static QString &deviceRootStorage()
+{
+    static QString root = QStringLiteral("/dev");
+    return root;
+}
+
+void setDeviceRoot(const QString &root)
+{
+    deviceRootStorage() = root;
+}
+
+QString deviceRoot()
+{
+    return deviceRootStorage();
+}
+
 bool isComPortName(const QString &portName)
 {
     return comPortPattern().match(portName).hasMatch();
@@ -72,6 +88,11 @@ void readPortInfo(const DeviceRecord &device, PortInfo &info)
     const QString hardwareId = device.hardwareIds.value(0);
     readPortNames(device.portName, info);
     readUsbIds(hardwareId, info);
+    // The friendly name ends with the port name in brackets, which the chooser shows anyway.
+    const QString suffix = QStringLiteral(" (") + info.portName + QLatin1Char(')');
+    info.description = info.friendlyName.endsWith(suffix)
+                           ? info.friendlyName.chopped(suffix.size())
+                           : info.friendlyName;
 }
 
 void appendComPorts(const QList<DeviceRecord> &devices, QList<PortInfo> &list)

@@ -18,6 +18,12 @@ namespace PortEnumeration {
 void setSysfsRoot(const QString &root);
 QString sysfsRoot();
 
+// The folder that stands for /dev: where port device nodes appear and disappear, below which
+// serial/by-id holds the stable names of adapters, and in which listed ports are opened.
+// Replaceable for tests like the sysfs root.
+void setDeviceRoot(const QString &root);
+QString deviceRoot();
+
 // What the Windows device-setup service and the device's hardware key say about one device
 // of the Ports class. A property that could not be read is empty.
 struct DeviceRecord

@@ -1,10 +1,14 @@
-// Port discovery on Linux, from sysfs: every tty that the kernel ties to a device.
+// Port discovery on Linux, from sysfs: every tty that the kernel ties to a device, and bound
+// Bluetooth ports, with the stable names udev gives adapters below /dev/serial/by-id.
 
 #include "portenumeration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -125,6 +129,45 @@ static QString usbDescription(const QString &usbDevice)
     return manufacturer + QLatin1Char(' ') + product;
 }
 
+// What the adapter calls itself, product first since that is what is printed on it, and the
+// maker behind it unless the product already names the maker.
+static QString usbProductAndMaker(const QString &usbDevice)
+{
+    const QString manufacturer = readAttribute(usbDevice, QStringLiteral("manufacturer"));
+    const QString product = readAttribute(usbDevice, QStringLiteral("product"));
+    if (manufacturer.isEmpty() || product.contains(manufacturer))
+        return product;
+    if (product.isEmpty())
+        return manufacturer;
+    return product + QStringLiteral(" (") + manufacturer + QLatin1Char(')');
+}
+
+// Bound RFCOMM ports: the kernel gives them a parent device only while a connection stands,
+// yet they are worth offering before, since opening one makes the connection.
+static bool isBluetoothPortName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^rfcomm\\d+$"));
+    return pattern.match(name).hasMatch();
+}
+
+// The stable names that udev gives adapters, by the port name they lead to. The links are
+// relative (../../ttyUSB0), so only the name of their target counts.
+static QHash<QString, QString> stablePaths()
+{
+    QHash<QString, QString> paths;
+    const QDir byId(PortEnumeration::deviceRoot() + QStringLiteral("/serial/by-id"));
+    const QFileInfoList links =
+        byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &link : links) {
+        if (!link.isSymLink())
+            continue;
+        const QString port = QFileInfo(link.symLinkTarget()).fileName();
+        if (!port.isEmpty() && !paths.contains(port))
+            paths.insert(port, link.absoluteFilePath());
+    }
+    return paths;
+}
+
 // Ports of serial-core drivers report their UART type; 0 (PORT_UNKNOWN) means none answered.
 // The 8250 driver registers such a placeholder for every line it may serve, found or not.
 static bool hasNoUart(const QString &ttyDir)
@@ -137,13 +180,21 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
 {
     // Virtual consoles and pseudo-terminals have no `device` link.
     const QString device = QFileInfo(ttyDir + QStringLiteral("/device")).canonicalFilePath();
-    if (device.isEmpty() || hasNoUart(ttyDir))
+    const bool bluetooth = isBluetoothPortName(name);
+    if ((device.isEmpty() && !bluetooth) || hasNoUart(ttyDir))
         return false;
 
     info.portName = name;
-    info.deviceName = QStringLiteral("/dev/") + name;
+    info.deviceName = PortEnumeration::deviceRoot() + QLatin1Char('/') + name;
     info.devicePath = info.deviceName;
     info.physicalName = device;
+
+    if (bluetooth) {
+        info.enumeratorName = QStringLiteral("BLUETOOTH");
+        info.description = QCoreApplication::translate("PortEnumeration", "Bluetooth serial");
+        info.friendlyName = info.description + QStringLiteral(" (") + name + QLatin1Char(')');
+        return true;
+    }
 
     const QString busDevice = findBusDevice(device, devicesRoot);
     const QString bus = linkTargetName(busDevice, QStringLiteral("subsystem"));
@@ -155,6 +206,8 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
         const QString usbDevice = findUsbDevice(busDevice, devicesRoot);
         if (!usbDevice.isEmpty()) {
             description = usbDescription(usbDevice);
+            info.description = usbProductAndMaker(usbDevice);
+            info.serialNumber = readAttribute(usbDevice, QStringLiteral("serial"));
             hardwareId = usbHardwareId(usbDevice);
         }
     } else if (!busDevice.isEmpty()) {
@@ -162,6 +215,8 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
     }
     if (description.isEmpty() && !busDevice.isEmpty())
         description = linkTargetName(busDevice, QStringLiteral("driver"));
+    if (info.description.isEmpty())
+        info.description = description;
     if (description.isEmpty())
         info.friendlyName = name;
     else
@@ -179,10 +234,13 @@ void enumeratePorts(QList<PortInfo> &list)
     QStringList names =
         ttyClass.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
     std::sort(names.begin(), names.end(), naturalLessThan);
+    const QHash<QString, QString> stable = stablePaths();
 
     for (const QString &name : std::as_const(names)) {
         PortInfo info;
-        if (readPort(ttyClass.filePath(name), name, devicesRoot, info))
+        if (readPort(ttyClass.filePath(name), name, devicesRoot, info)) {
+            info.stablePath = stable.value(name);
             list.append(info);
+        }
     }
 }

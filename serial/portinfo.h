@@ -5,6 +5,8 @@
 
 // One serial port present on this machine, as port discovery reports it. A fresh record has
 // every string empty and both IDs 0; whatever could not be found out stays that way.
+// enumeratorName tells adapters apart from built-in ports: USB and BLUETOOTH on Linux, USB
+// and BTHENUM on Windows.
 struct PortInfo
 {
     QString portName;       // COM3 on Windows, ttyUSB0 on Linux: what the chooser shows
@@ -15,4 +17,23 @@ struct PortInfo
     QString enumeratorName; // the bus that found the device: USB, PCI, ACPI, ...
     qint32 vendorId = 0;    // USB vendor ID, 0 when there is none
     qint32 productId = 0;   // USB product ID, 0 when there is none
+    QString description;    // what the port is, without its name: "FT232R USB UART (FTDI)"
+    QString serialNumber;   // the adapter's own serial number, empty when it reports none
+    QString stablePath;     // a path that follows the adapter whatever name it gets, such as
+                            // /dev/serial/by-id/usb-FTDI_..., empty when the system has none
 };
+
+inline bool operator==(const PortInfo &a, const PortInfo &b)
+{
+    return a.portName == b.portName && a.deviceName == b.deviceName &&
+           a.devicePath == b.devicePath && a.physicalName == b.physicalName &&
+           a.friendlyName == b.friendlyName && a.enumeratorName == b.enumeratorName &&
+           a.vendorId == b.vendorId && a.productId == b.productId &&
+           a.description == b.description && a.serialNumber == b.serialNumber &&
+           a.stablePath == b.stablePath;
+}
+
+inline bool operator!=(const PortInfo &a, const PortInfo &b)
+{
+    return !(a == b);
+}

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -34,7 +35,8 @@ void WinSerialDevice::setPortSettings(PortSettings *newSettings)
 
 QString WinSerialDevice::devicePath() const
 {
-    return nativeDevicePath(portName);
+    // The port layer speaks UTF-8, the toolkit UTF-16; this is where the two meet.
+    return QString::fromStdString(nativeDevicePath(portName.toStdString()));
 }
 
 int WinSerialDevice::readTimeout() const
@@ -57,7 +59,7 @@ bool WinSerialDevice::open(QIODevice::OpenMode mode, int readTimeout, int writeT
     const QString path = devicePath();
     qDebug("Win32SerialDevice::open()\n");
 
-    if (!port.open(path))
+    if (!port.open(path.toStdString()))
         return failOpen();
 
     if (!dcb) {
@@ -136,7 +138,7 @@ qint64 WinSerialDevice::readWithin(char *data, qint64 maxSize, int timeoutMs)
 
 qint64 WinSerialDevice::readData(char *data, qint64 maxSize)
 {
-    qint64 count = 0;
+    std::int64_t count = 0;
     if (!port.read(data, maxSize, &count)) {
         reportFailure(ReadFailedText, port.lastError());
         return -1;
@@ -148,7 +150,7 @@ qint64 WinSerialDevice::readData(char *data, qint64 maxSize)
 
 qint64 WinSerialDevice::writeData(const char *data, qint64 size)
 {
-    qint64 count = 0;
+    std::int64_t count = 0;
     const bool written = port.write(data, size, &count);
     port.flush();
     if (!written) {

@@ -4,12 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+49"/>
-        <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
-        <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, oder ein Gerätepfad.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -39,38 +34,51 @@
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-14"/>
+        <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
-  list       One line per serial port: name, device path, friendly name and,
-             for USB adapters, VID:PID; separated by tabs.
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted.</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
-  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename
-             und bei USB-Adaptern VID:PID; durch Tabulatoren getrennt.
+  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename,
+             VID:PID und fester Pfad, durch Tabulatoren getrennt; ein
+             unbekanntes Feld bleibt leer, Steuerzeichen in einem Feld werden
+             umschrieben (\t, \n, \xHH).
   download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
              die mit der ersten Pause nach Daten endet, unverändert.
+  summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
+             dann jeden nicht bestandenen Datensatz als seine Zeile in der Datei.
 
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
-3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben,
-5 Verbindung unterbrochen, 130 abgebrochen.</translation>
+3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
+DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>list or download</source>
-        <translation>list oder download</translation>
+        <location line="+12"/>
+        <source>list, download or summary</source>
+        <translation>list, download oder summary</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
-        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN]</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] | summary DATEI...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -78,12 +86,22 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>&apos;summary&apos; takes no option --%1.</source>
+        <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; braucht mindestens eine DATEI.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&apos;list&apos; takes no option --%1.</source>
         <translation>&apos;list&apos; kennt keine Option --%1.</translation>
     </message>
@@ -98,7 +116,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -116,6 +134,31 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+3"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waiting for a USB or Bluetooth serial adapter to be plugged in...</source>
+        <translation>Warte darauf, dass ein serieller USB- oder Bluetooth-Adapter angeschlossen wird...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interrupted while waiting for an adapter.</source>
+        <translation>Beim Warten auf einen Adapter abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Several serial adapters are present; choose one with --port:</source>
+        <translation>Mehrere serielle Adapter sind vorhanden; wählen Sie einen mit --port:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No USB or Bluetooth serial adapter was plugged in within %1 s.</source>
+        <translation>Innerhalb von %1 s wurde kein serieller USB- oder Bluetooth-Adapter angeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Using %1</source>
+        <translation>Verwende %1</translation>
     </message>
 </context>
 <context>
@@ -207,7 +250,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <location filename="../cli/downloadcommand.cpp" line="+31"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -262,7 +305,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Could not write to standard output: %1</source>
         <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
     </message>
@@ -408,7 +451,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Geräteverbindung</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -423,7 +466,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Heruntergeladene Daten</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+28"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -438,7 +491,7 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Tools</source>
         <translation>Extras</translation>
     </message>
@@ -448,13 +501,23 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Ländereinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+44"/>
+        <location line="+11"/>
+        <location line="+63"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-51"/>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a saved file of results in the Text and Table views</source>
+        <translation>Öffnet eine gespeicherte Ergebnisdatei in den Ansichten Text und Tabelle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -472,6 +535,16 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+3"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other Port…</source>
+        <translation>Anderer Anschluss…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uses a port given by its device path</source>
+        <translation>Verwendet einen Anschluss, der über seinen Gerätepfad angegeben wird</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -504,12 +577,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>CSV-Daten umwandeln</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+65"/>
+        <location filename="../gui/mainwindow.cpp" line="+61"/>
+        <source>The records appear here as a table after a download or when a file is opened.</source>
+        <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+40"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -537,12 +615,17 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+25"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+16"/>
+        <source>The table is built when the download has ended.</source>
+        <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
@@ -557,17 +640,55 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <translation>Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>No data has been received.</source>
+        <translation>Es wurden keine Daten empfangen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_open.cpp" line="+23"/>
         <location filename="../gui/mainwindow_save.cpp" line="+21"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a file of results</source>
+        <translation>Ergebnisdatei öffnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>&quot;%1&quot; is %2 MiB large.</source>
+        <translation>&quot;%1&quot; ist %2 MiB groß.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opening it takes a while and several times as much memory. Open it anyway?</source>
+        <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Opened &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; geöffnet</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
@@ -627,11 +748,63 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <source>The system could not open the port %1 (error %2).</source>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
+    <message>
+        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
+        <source>Plugged in: %1</source>
+        <translation>Angeschlossen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unplugged: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>VID:PID %1</source>
+        <translation>VID:PID %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other Port</source>
+        <translation>Anderer Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</source>
+        <translation>Gerätepfad des Anschlusses, zum Beispiel ein Pfad unter
+/dev/serial/by-id oder die Verknüpfung des Prüfgeräte-Simulators:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the full path of the device.</source>
+        <translation>Bitte geben Sie den vollständigen Pfad des Geräts ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with /, for example /dev/ttyUSB0.</source>
+        <translation>Er beginnt mit /, zum Beispiel /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no device at %1.</source>
+        <translation>Unter %1 gibt es kein Gerät.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check that the adapter is plugged in and the path is spelt right.</source>
+        <translation>Prüfen Sie, ob der Adapter angeschlossen und der Pfad richtig geschrieben ist.</translation>
+    </message>
 </context>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+354"/>
+        <location filename="../gui/outputview.cpp" line="+433"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -639,6 +812,14 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+4"/>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PortEnumeration</name>
+    <message>
+        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <source>Bluetooth serial</source>
+        <translation>Serieller Bluetooth-Anschluss</translation>
     </message>
 </context>
 <context>
@@ -652,6 +833,50 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 Bytes empfangen, %2 Bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableModel</name>
+    <message>
+        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <source>failed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Mark</source>
+        <translation>Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableView</name>
+    <message>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <source>Filter: rows containing this text</source>
+        <translation>Filter: Zeilen, die diesen Text enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only failed</source>
+        <translation>Nur nicht bestandene</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Die Tabelle wird aufgebaut…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+51"/>
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… und %n weitere Zeile</numerusform>
+            <numerusform>… und %n weitere Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -810,6 +1035,70 @@ Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
         <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Der Link %1 auf %2 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableSummary</name>
+    <message numerus="yes">
+        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <source>%n records</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2, %3, %4</source>
+        <comment>table summary: records, passed, failed, other</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n bestanden</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n failed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n nicht bestanden</numerusform>
+            <numerusform>%n nicht bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n sonstiger</numerusform>
+            <numerusform>%n sonstige</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The data has no table shape.</source>
+        <translation>Die Daten haben keine Tabellenform.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+49"/>
-        <source>The port to download from: a name as &apos;list&apos; shows it, or a device path.</source>
-        <translation>The port to download from: a name as &apos;list&apos; shows it, or a device path.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -39,37 +34,50 @@
         <translation>SECONDS</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-14"/>
+        <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
-  list       One line per serial port: name, device path, friendly name and,
-             for USB adapters, VID:PID; separated by tabs.
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</source>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted.</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
-  list       One line per serial port: name, device path, friendly name and,
-             for USB adapters, VID:PID; separated by tabs.
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written, 5 connection lost, 130 interrupted.</translation>
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>list or download</source>
-        <translation>list or download</translation>
+        <location line="+12"/>
+        <source>list, download or summary</source>
+        <translation>list, download or summary</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</source>
-        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS]</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] | summary FILE...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -77,12 +85,22 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>&apos;summary&apos; takes no option --%1.</source>
+        <translation>&apos;summary&apos; takes no option --%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; needs at least one FILE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&apos;list&apos; takes no option --%1.</source>
         <translation>&apos;list&apos; takes no option --%1.</translation>
     </message>
@@ -97,7 +115,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -115,6 +133,31 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+3"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Ctrl-C will end the program without writing anything: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waiting for a USB or Bluetooth serial adapter to be plugged in...</source>
+        <translation>Waiting for a USB or Bluetooth serial adapter to be plugged in...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interrupted while waiting for an adapter.</source>
+        <translation>Interrupted while waiting for an adapter.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Several serial adapters are present; choose one with --port:</source>
+        <translation>Several serial adapters are present; choose one with --port:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No USB or Bluetooth serial adapter was plugged in within %1 s.</source>
+        <translation>No USB or Bluetooth serial adapter was plugged in within %1 s.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Using %1</source>
+        <translation>Using %1</translation>
     </message>
 </context>
 <context>
@@ -206,7 +249,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+29"/>
+        <location filename="../cli/downloadcommand.cpp" line="+31"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -261,7 +304,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>%1; %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Could not write to standard output: %1</source>
         <translation>Could not write to standard output: %1</translation>
     </message>
@@ -407,7 +450,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Device Connection</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -422,7 +465,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloaded Output</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+28"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -437,7 +490,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>File</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Tools</source>
         <translation>Tools</translation>
     </message>
@@ -447,13 +500,23 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Country Settings</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+44"/>
+        <location line="+11"/>
+        <location line="+63"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-51"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a saved file of results in the Text and Table views</source>
+        <translation>Opens a saved file of results in the Text and Table views</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -471,6 +534,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+3"/>
         <source>Refreshes the list of COM ports</source>
         <translation>Refreshes the list of COM ports</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other Port…</source>
+        <translation>Other Port…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uses a port given by its device path</source>
+        <translation>Uses a port given by its device path</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -503,12 +576,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Convert CSV Data</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+65"/>
+        <location filename="../gui/mainwindow.cpp" line="+61"/>
+        <source>The records appear here as a table after a download or when a file is opened.</source>
+        <translation>The records appear here as a table after a download or when a file is opened.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+40"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -536,12 +614,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+25"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+16"/>
+        <source>The table is built when the download has ended.</source>
+        <translation>The table is built when the download has ended.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
@@ -556,17 +639,55 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The data received so far may be incomplete.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>No data has been received.</source>
+        <translation>No data has been received.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_open.cpp" line="+23"/>
         <location filename="../gui/mainwindow_save.cpp" line="+21"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a file of results</source>
+        <translation>Open a file of results</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>Could not open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>&quot;%1&quot; is %2 MiB large.</source>
+        <translation>&quot;%1&quot; is %2 MiB large.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opening it takes a while and several times as much memory. Open it anyway?</source>
+        <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Opened &quot;%1&quot;</source>
+        <translation>Opened &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
@@ -626,11 +747,63 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <source>The system could not open the port %1 (error %2).</source>
         <translation>The system could not open the port %1 (error %2).</translation>
     </message>
+    <message>
+        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
+        <source>Plugged in: %1</source>
+        <translation>Plugged in: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unplugged: %1</source>
+        <translation>Unplugged: %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>VID:PID %1</source>
+        <translation>VID:PID %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number: %1</source>
+        <translation>Serial number: %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other Port</source>
+        <translation>Other Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</source>
+        <translation>Device path of the port, for example a path below
+/dev/serial/by-id or the tester simulator&apos;s link:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the full path of the device.</source>
+        <translation>Please enter the full path of the device.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with /, for example /dev/ttyUSB0.</source>
+        <translation>It begins with /, for example /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no device at %1.</source>
+        <translation>There is no device at %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check that the adapter is plugged in and the path is spelt right.</source>
+        <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
+    </message>
 </context>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+354"/>
+        <location filename="../gui/outputview.cpp" line="+433"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -638,6 +811,14 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+4"/>
         <source>Select All</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>PortEnumeration</name>
+    <message>
+        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <source>Bluetooth serial</source>
+        <translation>Bluetooth serial</translation>
     </message>
 </context>
 <context>
@@ -651,6 +832,50 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 bytes received, %2 bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableModel</name>
+    <message>
+        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableView</name>
+    <message>
+        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <source>Filter: rows containing this text</source>
+        <translation>Filter: rows containing this text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only failed</source>
+        <translation>Only failed</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Building the table…</source>
+        <translation>Building the table…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+51"/>
+        <source>… and %n more lines</source>
+        <translation>
+            <numerusform>… and %n more line</numerusform>
+            <numerusform>… and %n more lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -809,6 +1034,70 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+4"/>
         <source>Cannot create the link %1 to %2</source>
         <translation>Cannot create the link %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>Could not read %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write to standard output: %1</source>
+        <translation>Could not write to standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableSummary</name>
+    <message numerus="yes">
+        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <source>%n records</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2, %3, %4</source>
+        <comment>table summary: records, passed, failed, other</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n passed</numerusform>
+            <numerusform>%n passed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n failed</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other</source>
+        <comment>table summary</comment>
+        <translation>
+            <numerusform>%n other</numerusform>
+            <numerusform>%n other</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The data has no table shape.</source>
+        <translation>The data has no table shape.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,9 @@ private:
         QString comment;
         QString translation;
         QString type;
+        // A text that depends on a count: one translation per plural form, translation empty.
+        bool numerus = false;
+        QStringList forms;
     };
     static QList<Message> read(const QString &path, QString *error);
 };
@@ -60,13 +63,20 @@ QList<CataloguesTest::Message> CataloguesTest::read(const QString &path, QString
         } else if (xml.name() == QLatin1String("message")) {
             message = Message();
             message.context = context;
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) ==
+                              QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("comment")) {
             message.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            if (message.numerus) {
+                while (xml.readNextStartElement())
+                    message.forms.append(xml.readElementText());
+            } else {
+                message.translation = xml.readElementText();
+            }
             messages.append(message);
         }
     }
@@ -97,8 +107,15 @@ void CataloguesTest::germanTranslatesEverything()
     QVERIFY(!messages.isEmpty());
     for (const Message &message : messages) {
         QVERIFY2(message.type.isEmpty(), qPrintable(describe(message.context, message.source)));
-        QVERIFY2(!message.translation.isEmpty(),
-                 qPrintable(describe(message.context, message.source)));
+        if (message.numerus) {
+            // German has a singular and a plural.
+            QCOMPARE(message.forms.size(), 2);
+            for (const QString &form : message.forms)
+                QVERIFY2(!form.isEmpty(), qPrintable(describe(message.context, message.source)));
+        } else {
+            QVERIFY2(!message.translation.isEmpty(),
+                     qPrintable(describe(message.context, message.source)));
+        }
     }
 }
 
@@ -106,8 +123,15 @@ void CataloguesTest::germanKeepsPlaceholders()
 {
     QString error;
     for (const Message &message : read(sourceCatalogue("de"), &error)) {
-        QVERIFY2(placeholders(message.translation) == placeholders(message.source),
-                 qPrintable(describe(message.context, message.source)));
+        const QStringList translations =
+            message.numerus ? message.forms : QStringList{message.translation};
+        for (const QString &translation : translations) {
+            QVERIFY2(placeholders(translation) == placeholders(message.source),
+                     qPrintable(describe(message.context, message.source)));
+            QVERIFY2(translation.contains(QLatin1String("%n")) ==
+                         message.source.contains(QLatin1String("%n")),
+                     qPrintable(describe(message.context, message.source)));
+        }
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -121,7 +145,15 @@ void CataloguesTest::englishIsTheSourceText()
     QCOMPARE(english.size(), german.size());
     for (const Message &message : english) {
         QVERIFY2(message.type.isEmpty(), qPrintable(describe(message.context, message.source)));
-        QCOMPARE(message.translation, message.source);
+        if (message.numerus) {
+            // The source text is the plural; the singular is the catalogue's own.
+            QCOMPARE(message.forms.size(), 2);
+            QVERIFY2(!message.forms.first().isEmpty(),
+                     qPrintable(describe(message.context, message.source)));
+            QCOMPARE(message.forms.last(), message.source);
+        } else {
+            QCOMPARE(message.translation, message.source);
+        }
     }
 }
 
@@ -144,10 +176,22 @@ void CataloguesTest::compiledCatalogueAnswers()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Looked up as the code does, with the translator comment as part of the key.
     for (const Message &message : messages) {
-        const QString found = translator.translate(
-            message.context.toUtf8().constData(), message.source.toUtf8().constData(),
-            message.comment.isEmpty() ? nullptr : message.comment.toUtf8().constData());
-        QCOMPARE(found, message.translation);
+        const QByteArray context = message.context.toUtf8();
+        const QByteArray source = message.source.toUtf8();
+        const QByteArray comment = message.comment.toUtf8();
+        const char *disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+        const auto lookUp = [&](int n) {
+            return translator.translate(context.constData(), source.constData(), disambiguation,
+                                        n);
+        };
+        if (!message.numerus) {
+            QCOMPARE(lookUp(-1), message.translation);
+            continue;
+        }
+        // Both catalogues' languages use the first form for one and the second for the rest.
+        QCOMPARE(lookUp(1), message.forms.at(0));
+        QCOMPARE(lookUp(0), message.forms.at(1));
+        QCOMPARE(lookUp(2), message.forms.at(1));
     }
 }
 

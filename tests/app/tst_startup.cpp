@@ -97,6 +97,7 @@ void StartUpTest::initTestCase()
     sysfs.addFtdiAdapter(QStringLiteral("ttyUSB1"));
     QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
     PortEnumeration::setSysfsRoot(sysfs.root());
+    PortEnumeration::setDeviceRoot(sysfs.devRoot());
     homeDirectory = QDir::currentPath();
     QVERIFY(QFile::exists(builtCatalogue(QStringLiteral("raduzlumadex_de.qm"))));
 }
@@ -349,7 +350,8 @@ void StartUpTest::restartBuildsWindowInNewLanguage()
         first->resize(620, 500);
         firstSize = first->size();
         auto *ports = first->findChild<QComboBox *>(QStringLiteral("comPorts"));
-        ports->setCurrentIndex(ports->findText(QStringLiteral("ttyUSB1")));
+        // The entry's port name, under the role after the device path's.
+        ports->setCurrentIndex(ports->findData(QStringLiteral("ttyUSB1"), Qt::UserRole + 1));
         UiScript::triggerLater(first, "actionChangeLanguage");
         return true;
     });
@@ -377,7 +379,9 @@ void StartUpTest::restartBuildsWindowInNewLanguage()
             return false;
         secondIsNew = first.isNull();
         secondSize = second->size();
-        secondPort = second->findChild<QComboBox *>(QStringLiteral("comPorts"))->currentText();
+        secondPort = second->findChild<QComboBox *>(QStringLiteral("comPorts"))
+                         ->currentData(Qt::UserRole + 1)
+                         .toString();
         secondMenu = text(second, "menuFile", "title");
         second->close();
         return true;

@@ -1,3 +1,4 @@
+#include "autoport.h"
 #include "openfailure.h"
 #include "portenumeration.h"
 #include "portlisting.h"
@@ -5,9 +6,11 @@
 #include "ptytester.h"
 #include "sysfsfixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -164,6 +167,8 @@ private slots:
     void listLines_data();
     void listLines();
     void listRunsOnThisMachine();
+    void autoPort_data();
+    void autoPort();
     void helpAndVersion_data();
     void helpAndVersion();
     void usageError_data();
@@ -185,6 +190,10 @@ private slots:
     void connectionLost();
     void interrupted_data();
     void interrupted();
+    void summary_data();
+    void summary();
+    void summaryOfSeveralFiles();
+    void summaryOfUnreadableFile();
 
 private:
     QString outputPath() const { return work->filePath(QStringLiteral("results.csv")); }
@@ -206,24 +215,41 @@ void CliTest::init()
 void CliTest::cleanup()
 {
     PortEnumeration::setSysfsRoot(QStringLiteral("/sys"));
+    PortEnumeration::setDeviceRoot(QStringLiteral("/dev"));
     work.reset();
 }
 
 void CliTest::listLines_data()
 {
     QTest::addColumn<BuildSysfs>("build");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("expected"); // <dev> stands for the made-up /dev
 
     QTest::newRow("no ports") << BuildSysfs([](SysfsFixture &) {}) << QStringList();
-    QTest::newRow("USB adapter with VID:PID")
+    QTest::newRow("USB adapter with VID:PID, no stable link")
         << BuildSysfs([](SysfsFixture &s) { s.addFtdiAdapter("ttyUSB0"); })
-        << QStringList{"ttyUSB0\t/dev/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t0403:6001"};
+        << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t0403:6001\t"};
+    QTest::newRow("USB adapter with a stable link") << BuildSysfs([](SysfsFixture &s) {
+        s.addFtdiAdapter("ttyUSB0");
+        s.addStableLink("ttyUSB0", "usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0");
+    }) << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t0403:6001\t"
+                      "<dev>/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0"};
     QTest::newRow("IDs in capitals are shown in lower case") << BuildSysfs([](SysfsFixture &s) {
         s.addUsbSerialPort("ttyUSB4", {"10C4", "EA60", "0100", "", "CP2102"}, "cp210x");
-    }) << QStringList{"ttyUSB4\t/dev/ttyUSB4\tCP2102 (ttyUSB4)\t10c4:ea60"};
-    QTest::newRow("built-in port has no VID:PID")
+    }) << QStringList{"ttyUSB4\t<dev>/ttyUSB4\tCP2102 (ttyUSB4)\t10c4:ea60\t"};
+    QTest::newRow("built-in port: empty VID:PID and stable path")
         << BuildSysfs([](SysfsFixture &s) { s.addPnpPort("ttyS0"); })
-        << QStringList{"ttyS0\t/dev/ttyS0\tserial (ttyS0)"};
+        << QStringList{"ttyS0\t<dev>/ttyS0\tserial (ttyS0)\t\t"};
+    QTest::newRow("Bluetooth port without a connection")
+        << BuildSysfs([](SysfsFixture &s) { s.addBluetoothPort("rfcomm0"); })
+        << QStringList{"rfcomm0\t<dev>/rfcomm0\tBluetooth serial (rfcomm0)\t\t"};
+    QTest::newRow("control characters in the product strings")
+        << BuildSysfs([](SysfsFixture &s) {
+               s.addUsbSerialPort("ttyUSB0",
+                                  {"0403", "6001", "0600", "Ma\x1b[2Jker", "Two\tfields\nand\r\\"},
+                                  "ftdi_sio");
+           })
+        << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tMa\\x1b[2Jker Two\\tfields\\nand\\x0d\\\\ "
+                       "(ttyUSB0)\t0403:6001\t"};
     QTest::newRow("one line per present port, in order")
         << BuildSysfs([](SysfsFixture &s) {
                s.addCdcAcmPort("ttyACM0");
@@ -232,9 +258,9 @@ void CliTest::listLines_data()
                s.addFtdiAdapter("ttyUSB10");
                s.addFtdiAdapter("ttyUSB2");
            })
-        << QStringList{"ttyACM0\t/dev/ttyACM0\tRaspberry Pi Pico (ttyACM0)\t2e8a:000a",
-                       "ttyUSB2\t/dev/ttyUSB2\tFTDI FT232R USB UART (ttyUSB2)\t0403:6001",
-                       "ttyUSB10\t/dev/ttyUSB10\tFTDI FT232R USB UART (ttyUSB10)\t0403:6001"};
+        << QStringList{"ttyACM0\t<dev>/ttyACM0\tRaspberry Pi Pico (ttyACM0)\t2e8a:000a\t",
+                       "ttyUSB2\t<dev>/ttyUSB2\tFTDI FT232R USB UART (ttyUSB2)\t0403:6001\t",
+                       "ttyUSB10\t<dev>/ttyUSB10\tFTDI FT232R USB UART (ttyUSB10)\t0403:6001\t"};
 }
 
 void CliTest::listLines()
@@ -246,8 +272,16 @@ void CliTest::listLines()
     build(sysfs);
     QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
     PortEnumeration::setSysfsRoot(sysfs.root());
+    PortEnumeration::setDeviceRoot(sysfs.devRoot());
+    expected.replaceInStrings("<dev>", sysfs.devRoot());
 
-    QCOMPARE(PortListing::presentPorts(), expected);
+    const QStringList lines = PortListing::presentPorts();
+    QCOMPARE(lines, expected);
+    // Whatever the strings hold: one line per port, five fields each.
+    for (const QString &line : lines) {
+        QVERIFY2(!line.contains('\n') && !line.contains('\r'), qPrintable(line));
+        QCOMPARE(line.count('\t'), 4);
+    }
 }
 
 void CliTest::listRunsOnThisMachine()
@@ -261,9 +295,81 @@ void CliTest::listRunsOnThisMachine()
     QCOMPARE(lines.last(), QByteArray());
     for (const QByteArray &line : lines.mid(0, lines.size() - 1)) {
         const QList<QByteArray> fields = line.split('\t');
-        QVERIFY2(fields.size() == 3 || fields.size() == 4, line.constData());
+        QVERIFY2(fields.size() == 5, line.constData());
         QVERIFY2(fields.at(1).startsWith("/dev/"), line.constData());
     }
+}
+
+void CliTest::autoPort_data()
+{
+    QTest::addColumn<QStringList>("present"); // the machine's ports before the choice
+    QTest::addColumn<QStringList>("plugged"); // ports plugged in while it waits
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("adapters");
+
+    using O = AutoPort::Outcome;
+    QTest::newRow("one adapter beside a built-in UART")
+        << QStringList{"ttyS0", "ttyUSB0"} << QStringList() << -1 << int(O::Found)
+        << QStringList{"ttyUSB0"};
+    QTest::newRow("one Bluetooth port")
+        << QStringList{"ttyS0", "rfcomm0"} << QStringList() << -1 << int(O::Found)
+        << QStringList{"rfcomm0"};
+    QTest::newRow("two adapters: refused")
+        << QStringList{"ttyS0", "ttyACM0", "ttyUSB0"} << QStringList() << -1 << int(O::Several)
+        << QStringList{"ttyACM0", "ttyUSB0"};
+    QTest::newRow("none, then one is plugged in")
+        << QStringList{"ttyS0"} << QStringList{"ttyUSB0"} << 20000 << int(O::Found)
+        << QStringList{"ttyUSB0"};
+    QTest::newRow("none, then a built-in port appears: still waiting, then the limit")
+        << QStringList{} << QStringList{"ttyS1"} << 1500 << int(O::NoneInTime) << QStringList();
+    QTest::newRow("none within the limit")
+        << QStringList{"ttyS0"} << QStringList() << 300 << int(O::NoneInTime) << QStringList();
+}
+
+void CliTest::autoPort()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, plugged);
+    QFETCH(int, limitMs);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, adapters);
+
+    SysfsFixture sysfs;
+    const auto add = [&sysfs](const QString &name) {
+        if (name.startsWith("ttyUSB"))
+            sysfs.addFtdiAdapter(name);
+        else if (name.startsWith("ttyACM"))
+            sysfs.addCdcAcmPort(name);
+        else if (name.startsWith("rfcomm"))
+            sysfs.addBluetoothPort(name);
+        else
+            sysfs.addPnpPort(name);
+    };
+    for (const QString &name : present)
+        add(name);
+    QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
+    PortEnumeration::setSysfsRoot(sysfs.root());
+    PortEnumeration::setDeviceRoot(sysfs.devRoot());
+
+    AutoPort chooser;
+    QSignalSpy finished(&chooser, &AutoPort::finished);
+    const AutoPort::Outcome first = chooser.start(limitMs);
+    if (!plugged.isEmpty() || first == AutoPort::Outcome::Waiting) {
+        QCOMPARE(first, AutoPort::Outcome::Waiting);
+        for (const QString &name : plugged)
+            add(name);
+        QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.size(), 1);
+    }
+    QCOMPARE(int(chooser.outcome()), outcome);
+    QStringList names;
+    for (const PortInfo &info : chooser.adapters())
+        names << info.portName;
+    QCOMPARE(names, adapters);
+    if (outcome == int(AutoPort::Outcome::Found))
+        QCOMPARE(chooser.port().devicePath, sysfs.devRoot() + "/" + adapters.first());
 }
 
 void CliTest::helpAndVersion_data()
@@ -312,6 +418,9 @@ void CliTest::usageError_data()
     QTest::newRow("--wait infinite")
         << QStringList{"download", "--port", "ttyUSB0", "--wait", "inf"} << "greater than 0";
     QTest::newRow("list with --port") << QStringList{"list", "--port", "ttyUSB0"} << "--port";
+    QTest::newRow("summary without a file") << QStringList{"summary"} << "at least one FILE";
+    QTest::newRow("summary with --german")
+        << QStringList{"summary", "--german", "results.csv"} << "--german";
     QTest::newRow("unknown option")
         << QStringList{"download", "--port", "ttyUSB0", "--baud", "9600"} << "baud";
 }
@@ -335,46 +444,56 @@ void CliTest::download_data()
 {
     QTest::addColumn<QString>("output"); // a file name, "-" or empty for standard output
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<bool>("portByName");
+    QTest::addColumn<QString>("portForm"); // path, name, or link (a stable link to the port)
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QByteArray>("expected");
+    // The table summary on standard error; empty when the reply has no table.
+    QTest::addColumn<QString>("tableSummary");
 
     const QByteArray german("Date,12.03.2024\r\nU/V,R/MOhm\r\n1.5,2.25\r\n");
     const QByteArray converted("Date;12,03,2024\r\nU/V;R/MOhm\r\n1,5;2,25\r\n");
 
     QTest::newRow("bytes unchanged into a file")
-        << "results.csv" << QStringList() << false << mixedReply() << mixedReply();
+        << "results.csv" << QStringList() << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("bytes unchanged to standard output")
-        << "" << QStringList() << false << mixedReply() << mixedReply();
+        << "" << QStringList() << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("- is standard output")
-        << "-" << QStringList() << false << mixedReply() << mixedReply();
+        << "-" << QStringList() << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("port named as the listing names it")
-        << "results.txt" << QStringList() << true << mixedReply() << mixedReply();
+        << "results.txt" << QStringList() << "name" << mixedReply() << mixedReply() << "";
+    QTest::newRow("port given by a stable link")
+        << "results.txt" << QStringList() << "link" << mixedReply() << mixedReply() << "";
     QTest::newRow("first byte within --wait")
-        << "results.csv" << QStringList{"--wait", "20"} << false << mixedReply() << mixedReply();
+        << "results.csv" << QStringList{"--wait", "20"} << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("--german into a file")
-        << "results.csv" << QStringList{"--german"} << false << german << converted;
+        << "results.csv" << QStringList{"--german"} << "path" << german << converted << "2 records";
     // Unlike the window, which converts only .csv files: here the user asked explicitly.
     QTest::newRow("--german whatever the file is called")
-        << "results.txt" << QStringList{"--german"} << false << german << converted;
+        << "results.txt" << QStringList{"--german"} << "path" << german << converted << "2 records";
     QTest::newRow("--german to standard output")
-        << "" << QStringList{"-g"} << false << german << converted;
+        << "" << QStringList{"-g"} << "path" << german << converted << "2 records";
 }
 
 void CliTest::download()
 {
     QFETCH(QString, output);
     QFETCH(QStringList, options);
-    QFETCH(bool, portByName);
+    QFETCH(QString, portForm);
     QFETCH(QByteArray, reply);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, tableSummary);
 
     PtyTester tester;
     QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
     QString port = tester.slavePath();
-    if (portByName) {
+    if (portForm == "name") {
         QVERIFY(port.startsWith("/dev/"));
         port.remove(0, 5);
+    } else if (portForm == "link") {
+        // Laid out as udev lays out the stable names of adapters.
+        QVERIFY(QDir().mkpath(work->filePath("serial/by-id")));
+        port = work->filePath("serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0");
+        QVERIFY(QFile::link(tester.slavePath(), port));
     }
     const bool toFile = !output.isEmpty() && output != "-";
     const QString path = work->filePath(output);
@@ -408,8 +527,13 @@ void CliTest::download()
     }
     QVERIFY2(run.standardError().contains(QString("Received %1 bytes in ").arg(reply.size())),
              qPrintable(run.standardError()));
-    // Standard error is no terminal here, so it carries the summary and no progress line.
-    QCOMPARE(run.standardError().count('\n'), 1);
+    // Standard error is no terminal here, so it carries the closing line and no progress
+    // line, then the table's summary when the reply has a table.
+    const QStringList errorLines = run.standardError().split('\n');
+    QCOMPARE(errorLines.size(), tableSummary.isEmpty() ? 2 : 3);
+    QVERIFY2(errorLines.first().startsWith("Received "), qPrintable(run.standardError()));
+    if (!tableSummary.isEmpty())
+        QCOMPARE(errorLines.at(1), tableSummary);
     QVERIFY(!run.standardError().contains('\r'));
 }
 
@@ -717,6 +841,90 @@ void CliTest::interrupted()
         return;
     }
     QFAIL("every attempt was disturbed by a stall");
+}
+
+static QByteArray sampleResults()
+{
+    return readFile(QStringLiteral(LUMADEX_SOURCE_DIR "/tools/testersim/sample-results.txt"));
+}
+
+// The sample's records whose result is FAIL, as their lines stand in the file.
+static QList<QByteArray> failedSampleLines()
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &line : sampleResults().split('\n')) {
+        if (line.endsWith(",FAIL\r"))
+            lines.append(line.chopped(1));
+    }
+    return lines;
+}
+
+void CliTest::summary_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("expected");
+
+    QByteArray sampleExpected("197 records: 186 passed, 11 failed, 0 other\n");
+    for (const QByteArray &line : failedSampleLines())
+        sampleExpected += line + '\n';
+    QTest::newRow("the sample") << sampleResults() << sampleExpected;
+    QTest::newRow("one record, failed, quoted")
+        << QByteArray("Name;Ergebnis\r\n\"M\xfcller; Hof\";N,I,O,\r\n")
+        << QByteArray("1 record: 0 passed, 1 failed, 0 other\n\"M\xfcller; Hof\";N,I,O,\n");
+    QTest::newRow("no verdicts") << QByteArray("a,b\n1,2\n3,4\n") << QByteArray("2 records\n");
+    QTest::newRow("no table") << QByteArray("just text\n")
+                              << QByteArray("The data has no table shape.\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("The data has no table shape.\n");
+}
+
+void CliTest::summary()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, expected);
+
+    const QString path = work->filePath(QStringLiteral("results.csv"));
+    QVERIFY(writeFile(path, data));
+    CliRun run({"summary", path});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(run.standardOutput(), expected);
+    QCOMPARE(run.standardError(), QString());
+}
+
+void CliTest::summaryOfSeveralFiles()
+{
+    const QString first = work->filePath(QStringLiteral("first.csv"));
+    const QString second = work->filePath(QStringLiteral("second.txt"));
+    QVERIFY(writeFile(first, QByteArray("No,Result\n1,PASS\n2,FAIL\n")));
+    QVERIFY(writeFile(second, QByteArray("No,Result\n1,ok\n2,ok\n3,?\n")));
+
+    CliRun run({"summary", first, second});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(run.standardOutput(),
+             QFile::encodeName(first) + "\n2 records: 1 passed, 1 failed, 0 other\n2,FAIL\n\n" +
+                 QFile::encodeName(second) + "\n3 records: 2 passed, 0 failed, 1 other\n");
+}
+
+void CliTest::summaryOfUnreadableFile()
+{
+    // The readable file is still summarised; the missing one is named with the reason.
+    const QString present = work->filePath(QStringLiteral("present.csv"));
+    const QString missing = work->filePath(QStringLiteral("missing.csv"));
+    QVERIFY(writeFile(present, QByteArray("No,Result\n1,PASS\n2,PASS\n")));
+
+    CliRun run({"summary", missing, present});
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 4);
+    QCOMPARE(run.standardOutput(), QFile::encodeName(present) +
+                                       "\n2 records: 2 passed, 0 failed, 0 other\n");
+    QVERIFY2(run.standardError().startsWith("raduz-lumadex-cli: Could not read " + missing + ": "),
+             qPrintable(run.standardError()));
+
+    CliRun folder({"summary", work->path()});
+    QVERIFY(folder.finish());
+    QCOMPARE(folder.exitCode(), 4);
+    QCOMPARE(folder.standardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

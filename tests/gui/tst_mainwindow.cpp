@@ -61,6 +61,7 @@ void MainWindowTest::initTestCase()
     QCoreApplication::setApplicationName("Varnholt Raduz Quillon");
     // No real ports of the test machine end up in the chooser.
     PortEnumeration::setSysfsRoot(emptySysfs.path());
+    PortEnumeration::setDeviceRoot(emptySysfs.path());
 }
 
 void MainWindowTest::init()
@@ -88,10 +89,12 @@ void MainWindowTest::objectTree_data()
     } rows[] = {
         {"actionExit", "QAction", "MainWindow"},
         {"actionRefreshPorts", "QAction", "MainWindow"},
+        {"actionOtherPort", "QAction", "MainWindow"},
         {"actionAbout", "QAction", "MainWindow"},
         {"actionChangeLanguage", "QAction", "MainWindow"},
         {"actionHelp", "QAction", "MainWindow"},
         {"actionConvertCsvData", "QAction", "MainWindow"},
+        {"actionOpenFile", "QAction", "MainWindow"},
         {"centralWidget", "QWidget", "MainWindow"},
         {"verticalLayout", "QVBoxLayout", "centralWidget"},
         {"groupBox", "QGroupBox", "centralWidget"},
@@ -101,7 +104,11 @@ void MainWindowTest::objectTree_data()
         {"downloadBtn", "QPushButton", "groupBox"},
         {"outputGroupBox", "QGroupBox", "centralWidget"},
         {"verticalLayout_3", "QVBoxLayout", "outputGroupBox"},
-        {"outputTextEdit", "OutputView", "outputGroupBox"},
+        {"outputTabs", "QTabWidget", "outputGroupBox"},
+        {"textTab", "QWidget", "qt_tabwidget_stackedwidget"},
+        {"outputTextEdit", "OutputView", "textTab"},
+        {"tableTab", "QWidget", "qt_tabwidget_stackedwidget"},
+        {"resultTable", "ResultTableView", "tableTab"},
         {"horizontalLayout_2", "QHBoxLayout", "verticalLayout_3"},
         {"openBtn", "QPushButton", "outputGroupBox"},
         {"saveBtn", "QPushButton", "outputGroupBox"},
@@ -148,6 +155,8 @@ void MainWindowTest::texts_data()
         {"actionExit", "toolTip", "Quits the application"},
         {"actionRefreshPorts", "text", "Refresh Ports"},
         {"actionRefreshPorts", "toolTip", "Refreshes the list of COM ports"},
+        {"actionOtherPort", "text", "Other Port…"},
+        {"actionOtherPort", "toolTip", "Uses a port given by its device path"},
         {"actionAbout", "text", "About"},
         {"actionAbout", "toolTip", "Shows version information about Raduz Lumadex"},
         {"actionChangeLanguage", "text", "Change Language..."},
@@ -155,6 +164,8 @@ void MainWindowTest::texts_data()
         {"actionHelp", "text", "Help"},
         {"actionHelp", "toolTip", "Shows documentation"},
         {"actionConvertCsvData", "text", "Convert CSV Data"},
+        {"actionOpenFile", "text", "&Open…"},
+        {"actionOpenFile", "toolTip", "Opens a saved file of results in the Text and Table views"},
         {"groupBox", "title", "Device Connection"},
         {"cancelBtn", "text", "Cancel"},
         {"downloadBtn", "text", "Download"},
@@ -232,9 +243,13 @@ void MainWindowTest::menus()
     };
     QCOMPARE(names(child<QMenuBar>(window, "menuBar")->actions()),
              QStringList({"menuFile", "menuTools", "menuHelp"}));
-    QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()), QStringList({"actionExit"}));
+    // Open, a separator, Exit.
+    QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()),
+             QStringList({"actionOpenFile", "", "actionExit"}));
+    QVERIFY(child<QMenu>(window, "menuFile")->actions().at(1)->isSeparator());
     QCOMPARE(names(child<QMenu>(window, "menuTools")->actions()),
-             QStringList({"actionRefreshPorts", "actionChangeLanguage", "menuCountrySettings"}));
+             QStringList({"actionRefreshPorts", "actionOtherPort", "actionChangeLanguage",
+                          "menuCountrySettings"}));
     QCOMPARE(names(child<QMenu>(window, "menuCountrySettings")->actions()),
              QStringList({"actionConvertCsvData"}));
     QCOMPARE(names(child<QMenu>(window, "menuHelp")->actions()),

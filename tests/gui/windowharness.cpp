@@ -16,6 +16,7 @@ void initWindowTests(const QString &emptySysfsRoot)
     QCoreApplication::setApplicationName("Varnholt Raduz Quillon");
     QCoreApplication::setApplicationVersion("1.0.5");
     PortEnumeration::setSysfsRoot(emptySysfsRoot);
+    PortEnumeration::setDeviceRoot(emptySysfsRoot);
 }
 
 WindowHarness::WindowHarness()

@@ -14,6 +14,7 @@ SysfsFixture::SysfsFixture()
     }
     rootPath = QFileInfo(dir.path()).canonicalFilePath();
     makeDir(rootPath + QStringLiteral("/class/tty"));
+    makeDir(devRoot());
 
     // The root hub carries USB IDs of its own, so a lookup that climbs too far shows.
     const QString hub = rootPath + QLatin1String(UsbHostController) + QStringLiteral("/usb1");
@@ -41,6 +42,11 @@ QString SysfsFixture::errorString() const
 QString SysfsFixture::root() const
 {
     return rootPath;
+}
+
+QString SysfsFixture::devRoot() const
+{
+    return rootPath + QStringLiteral("/dev");
 }
 
 SysfsFixture::UsbDevice SysfsFixture::ftdiFt232r()
@@ -144,7 +150,33 @@ SysfsFixture::Port SysfsFixture::addVirtualTty(const QString &ttyName)
         makeLink(port.ttyDir + QStringLiteral("/subsystem"), rootPath + "/class/tty"))
         makeLink(rootPath + QStringLiteral("/class/tty/") + ttyName, port.ttyDir);
     writeAttribute(port.ttyDir, QStringLiteral("dev"), QStringLiteral("4:1"));
+    makeNode(ttyName);
     return port;
+}
+
+SysfsFixture::Port SysfsFixture::addBluetoothPort(const QString &ttyName)
+{
+    return addVirtualTty(ttyName);
+}
+
+bool SysfsFixture::addStableLink(const QString &ttyName, const QString &linkName)
+{
+    const QString byId = devRoot() + QStringLiteral("/serial/by-id");
+    return makeDir(byId) &&
+           makeLink(byId + QLatin1Char('/') + linkName, devRoot() + QLatin1Char('/') + ttyName);
+}
+
+bool SysfsFixture::unplug(const QString &ttyName, const Port &port)
+{
+    const QDir byId(devRoot() + QStringLiteral("/serial/by-id"));
+    for (const QFileInfo &link : byId.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(link.symLinkTarget()).fileName() == ttyName &&
+            !QFile::remove(link.absoluteFilePath()))
+            return fail(QStringLiteral("cannot remove ") + link.absoluteFilePath());
+    }
+    return removeAttribute(devRoot(), ttyName) &&
+           removeAttribute(rootPath + QStringLiteral("/class/tty"), ttyName) &&
+           (port.ttyDir.isEmpty() || removeAttribute(QFileInfo(port.ttyDir).path(), ttyName));
 }
 
 bool SysfsFixture::writeAttribute(const QString &dir, const QString &name, const QString &value)
@@ -210,7 +242,15 @@ bool SysfsFixture::makeTty(const QString &ttyName, const QString &parentDir, Por
            makeLink(port.ttyDir + QStringLiteral("/subsystem"), rootPath + "/class/tty") &&
            makeLink(port.ttyDir + QStringLiteral("/device"), parentDir) &&
            writeAttribute(port.ttyDir, QStringLiteral("dev"), QStringLiteral("188:0")) &&
-           makeLink(rootPath + QStringLiteral("/class/tty/") + ttyName, port.ttyDir);
+           makeLink(rootPath + QStringLiteral("/class/tty/") + ttyName, port.ttyDir) &&
+           makeNode(ttyName);
+}
+
+bool SysfsFixture::makeNode(const QString &ttyName)
+{
+    QFile node(devRoot() + QLatin1Char('/') + ttyName);
+    return node.open(QIODevice::WriteOnly) ||
+           fail(QStringLiteral("cannot create ") + node.fileName());
 }
 
 SysfsFixture::Port SysfsFixture::addUsbDevice(const UsbDevice &usb, const QString &interfaceDriver)

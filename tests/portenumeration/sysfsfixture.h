@@ -5,8 +5,11 @@
 
 // A made-up sysfs in a temporary folder, laid out as the Linux kernel lays out serial ports:
 // entries in class/tty that link into devices/, a `device` link from each hardware-backed tty
-// to its device, and `subsystem` and `driver` links into bus/. Hand root() to
-// PortEnumeration::setSysfsRoot(). Needs Qt Core only, so any test can compile it in.
+// to its device, and `subsystem` and `driver` links into bus/. Beside it a made-up /dev
+// (devRoot()) gets a node for every tty, added last as the kernel adds it, and the stable
+// links below serial/by-id that udev makes. Hand root() to PortEnumeration::setSysfsRoot()
+// and devRoot() to PortEnumeration::setDeviceRoot(). Needs Qt Core only, so any test can
+// compile it in.
 class SysfsFixture
 {
 public:
@@ -35,6 +38,7 @@ public:
     bool isValid() const;
     QString errorString() const;
     QString root() const;
+    QString devRoot() const;
 
     static UsbDevice ftdiFt232r(); // 0403:6001, "FTDI", "FT232R USB UART"
     static UsbDevice picoCdcAcm(); // 2e8a:000a, "Raspberry Pi", "Pico"
@@ -56,6 +60,14 @@ public:
     Port addPciPort(const QString &ttyName, int type = 4);
     // A tty without hardware (virtual console, pseudo-terminal): no `device` link.
     Port addVirtualTty(const QString &ttyName);
+    // A bound Bluetooth RFCOMM port that is not connected: a virtual tty like the above.
+    Port addBluetoothPort(const QString &ttyName);
+
+    // A link devRoot()/serial/by-id/linkName to the tty's node, as udev makes for adapters.
+    bool addStableLink(const QString &ttyName, const QString &linkName);
+    // Takes the port away as unplugging does: its node and stable links first, then the
+    // tty's folder and its class/tty entry.
+    bool unplug(const QString &ttyName, const Port &port);
 
     // Writes (or replaces) the attribute file dir/name.
     bool writeAttribute(const QString &dir, const QString &name, const QString &value);
@@ -68,6 +80,7 @@ private:
     bool makeLink(const QString &linkPath, const QString &target);
     bool makeDevice(const QString &dir, const QString &subsystem, const QString &driver);
     bool makeTty(const QString &ttyName, const QString &parentDir, Port &port);
+    bool makeNode(const QString &ttyName);
     Port addUsbDevice(const UsbDevice &usb, const QString &interfaceDriver);
     bool fail(const QString &what);
 

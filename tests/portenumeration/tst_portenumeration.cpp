@@ -155,6 +155,8 @@ void PortEnumerationTest::portInfoTakesEveryField()
     QCOMPARE(info.devicePath, "\\\\.\\COM12");
     QCOMPARE(info.physicalName, "\\Device\\VCP0");
     QCOMPARE(info.friendlyName, "USB Serial Port (COM12)");
+    // The chooser shows the port name beside it, so it is left out here.
+    QCOMPARE(info.description, "USB Serial Port");
     QCOMPARE(info.enumeratorName, "FTDIBUS");
     QCOMPARE(info.vendorId, 0x0403);
     QCOMPARE(info.productId, 0x6015);

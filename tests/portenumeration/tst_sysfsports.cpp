@@ -27,6 +27,10 @@ private slots:
     void unreadableAttribute();
     void unreadableSysfs_data();
     void unreadableSysfs();
+    void adapterDetails_data();
+    void adapterDetails();
+    void bluetoothPorts_data();
+    void bluetoothPorts();
     void appendsToTheList();
     void nothingCached();
     void realSysfs();
@@ -54,11 +58,13 @@ void SysfsPortsTest::initTestCase()
 void SysfsPortsTest::cleanup()
 {
     PortEnumeration::setSysfsRoot(QStringLiteral("/sys"));
+    PortEnumeration::setDeviceRoot(QStringLiteral("/dev"));
 }
 
 QList<PortInfo> SysfsPortsTest::enumerate(const SysfsFixture &sysfs)
 {
     PortEnumeration::setSysfsRoot(sysfs.root());
+    PortEnumeration::setDeviceRoot(sysfs.devRoot());
     QList<PortInfo> ports;
     enumeratePorts(ports);
     return ports;
@@ -136,8 +142,8 @@ void SysfsPortsTest::fields()
     QCOMPARE(ports.size(), 1);
     const PortInfo &info = ports.first();
     QCOMPARE(info.portName, portName);
-    QCOMPARE(info.deviceName, "/dev/" + portName);
-    QCOMPARE(info.devicePath, "/dev/" + portName);
+    QCOMPARE(info.deviceName, sysfs.devRoot() + "/" + portName);
+    QCOMPARE(info.devicePath, sysfs.devRoot() + "/" + portName);
     QCOMPARE(info.physicalName, port.deviceDir);
     QCOMPARE(info.friendlyName, friendlyName);
     QCOMPARE(info.enumeratorName, enumeratorName);
@@ -283,7 +289,7 @@ void SysfsPortsTest::unreadableAttribute()
 
     QCOMPARE(ports.size(), 1);
     const PortInfo &info = ports.first();
-    QCOMPARE(info.devicePath, "/dev/" + info.portName);
+    QCOMPARE(info.devicePath, sysfs.devRoot() + "/" + info.portName);
     QCOMPARE(info.physicalName, port.deviceDir);
     QCOMPARE(info.friendlyName, friendlyName);
     QCOMPARE(info.enumeratorName, enumeratorName);
@@ -341,6 +347,125 @@ void SysfsPortsTest::unreadableSysfs()
 
     QCOMPARE(messages, QStringList());
     QCOMPARE(portNames(ports), QStringList());
+}
+
+void SysfsPortsTest::adapterDetails_data()
+{
+    QTest::addColumn<AddPort>("addPort");
+    QTest::addColumn<QString>("stableLink");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("serialNumber");
+
+    const QString ftdiLink = "usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0";
+    QTest::newRow("FTDI adapter: product, then maker")
+        << AddPort([](SysfsFixture &s) {
+               const SysfsFixture::Port port = s.addFtdiAdapter("ttyUSB0");
+               s.writeAttribute(port.usbDeviceDir, "serial", "A10K1234");
+               return port;
+           })
+        << ftdiLink << "FT232R USB UART (FTDI)"
+        << "A10K1234";
+    QTest::newRow("adapter without a serial number or stable link")
+        << AddPort([](SysfsFixture &s) { return s.addFtdiAdapter("ttyUSB0"); }) << ""
+        << "FT232R USB UART (FTDI)"
+        << "";
+    QTest::newRow("product already names the maker") << AddPort([](SysfsFixture &s) {
+        return s.addUsbSerialPort(
+            "ttyUSB0", {"067b", "2303", "0300", "Prolific", "USB-Serial Prolific"}, "pl2303");
+    }) << "" << "USB-Serial Prolific"
+                                                     << "";
+    QTest::newRow("maker only") << AddPort([](SysfsFixture &s) {
+        return s.addUsbSerialPort("ttyUSB0", {"10c4", "ea60", "0100", "Silicon Labs", ""},
+                                  "cp210x");
+    }) << "" << "Silicon Labs"
+                                << "";
+    QTest::newRow("no strings: the driver")
+        << AddPort([](SysfsFixture &s) {
+               return s.addUsbSerialPort("ttyUSB0", {"1a86", "7523", "0264", "", ""}, "ch341");
+           })
+        << "usb-1a86_USB_Serial-if00-port0"
+        << "ch341"
+        << "";
+    QTest::newRow("built-in UART: the driver")
+        << AddPort([](SysfsFixture &s) { return s.addPnpPort("ttyUSB0"); }) << "" << "serial"
+        << "";
+    // Control characters stay as the device reported them; whoever shows them escapes them.
+    QTest::newRow("control characters in strings") << AddPort([](SysfsFixture &s) {
+        const SysfsFixture::Port port = s.addUsbSerialPort(
+            "ttyUSB0", {"0403", "6001", "0600", "A\tB", "Bad\tname\nhere\x01"}, "ftdi_sio");
+        s.writeAttribute(port.usbDeviceDir, "serial", "S\n1");
+        return port;
+    }) << "" << "Bad\tname\nhere\x01 (A\tB)"
+                                                    << "S\n1";
+}
+
+void SysfsPortsTest::adapterDetails()
+{
+    QFETCH(AddPort, addPort);
+    QFETCH(QString, stableLink);
+    QFETCH(QString, description);
+    QFETCH(QString, serialNumber);
+
+    SysfsFixture sysfs;
+    addPort(sysfs);
+    // A stable link of another port must not be taken for this one's.
+    sysfs.addCdcAcmPort("ttyACM0");
+    QVERIFY(sysfs.addStableLink("ttyACM0", "usb-Raspberry_Pi_Pico-if00"));
+    if (!stableLink.isEmpty())
+        QVERIFY(sysfs.addStableLink("ttyUSB0", stableLink));
+    QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
+
+    const QList<PortInfo> ports = enumerate(sysfs);
+    QCOMPARE(portNames(ports), (QStringList{"ttyACM0", "ttyUSB0"}));
+    const PortInfo &info = ports.at(1);
+    QCOMPARE(info.description, description);
+    QCOMPARE(info.serialNumber, serialNumber);
+    QCOMPARE(info.stablePath,
+             stableLink.isEmpty() ? QString() : sysfs.devRoot() + "/serial/by-id/" + stableLink);
+    QCOMPARE(ports.at(0).stablePath, sysfs.devRoot() + "/serial/by-id/usb-Raspberry_Pi_Pico-if00");
+}
+
+void SysfsPortsTest::bluetoothPorts_data()
+{
+    QTest::addColumn<AddPort>("addPort");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("bound, not connected: no parent device")
+        << AddPort([](SysfsFixture &s) { return s.addBluetoothPort("rfcomm0"); })
+        << QStringList{"rfcomm0", "ttyS0"};
+    QTest::newRow("two-digit number")
+        << AddPort([](SysfsFixture &s) { return s.addBluetoothPort("rfcomm12"); })
+        << QStringList{"rfcomm12", "ttyS0"};
+    QTest::newRow("virtual console stays out")
+        << AddPort([](SysfsFixture &s) { return s.addVirtualTty("tty2"); })
+        << QStringList{"ttyS0"};
+    QTest::newRow("not an rfcomm name")
+        << AddPort([](SysfsFixture &s) { return s.addVirtualTty("rfcommx"); })
+        << QStringList{"ttyS0"};
+}
+
+void SysfsPortsTest::bluetoothPorts()
+{
+    QFETCH(AddPort, addPort);
+    QFETCH(QStringList, names);
+
+    SysfsFixture sysfs;
+    addPort(sysfs);
+    sysfs.addPnpPort("ttyS0");
+    QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
+
+    const QList<PortInfo> ports = enumerate(sysfs);
+    QCOMPARE(portNames(ports), names);
+    for (const PortInfo &info : ports) {
+        if (!info.portName.startsWith("rfcomm"))
+            continue;
+        QCOMPARE(info.devicePath, sysfs.devRoot() + "/" + info.portName);
+        QCOMPARE(info.friendlyName, "Bluetooth serial (" + info.portName + ")");
+        QCOMPARE(info.description, QString("Bluetooth serial"));
+        QCOMPARE(info.enumeratorName, QString("BLUETOOTH"));
+        QCOMPARE(info.physicalName, QString());
+        QCOMPARE(info.vendorId, 0);
+    }
 }
 
 void SysfsPortsTest::appendsToTheList()

@@ -74,7 +74,7 @@ void NativePortTest::devicePath()
 {
     QFETCH(QString, portName);
     QFETCH(QString, path);
-    QCOMPARE(Cv::nativeDevicePath(portName), path);
+    QCOMPARE(QString::fromStdString(Cv::nativeDevicePath(portName.toStdString())), path);
 }
 
 void NativePortTest::errorKind_data()
@@ -108,10 +108,10 @@ void NativePortTest::ownerGroup()
     QCOMPARE(::stat(QFile::encodeName(tester.slavePath()).constData(), &info), 0);
     const group *owner = ::getgrgid(info.st_gid);
     QVERIFY(owner);
-    QCOMPARE(Cv::portOwnerGroup(tester.slavePath()), QString::fromLocal8Bit(owner->gr_name));
+    QCOMPARE(Cv::portOwnerGroup(tester.slavePath().toStdString()), std::string(owner->gr_name));
 
-    QCOMPARE(Cv::portOwnerGroup("/nonexistent/ttyUSB9"), QString());
-    QCOMPARE(Cv::portOwnerGroup(QString()), QString());
+    QCOMPARE(Cv::portOwnerGroup("/nonexistent/ttyUSB9"), std::string());
+    QCOMPARE(Cv::portOwnerGroup(std::string()), std::string());
 }
 
 void NativePortTest::openFailure_data()
@@ -136,7 +136,7 @@ void NativePortTest::openFailure()
     QVERIFY(QDir(dir.path()).mkdir("dir"));
 
     NativePort port;
-    QVERIFY(!port.open(dir.filePath(relativePath)));
+    QVERIFY(!port.open(dir.filePath(relativePath).toStdString()));
     QVERIFY(!port.isOpen());
     QCOMPARE(port.lastError(), error);
 }
@@ -146,11 +146,11 @@ void NativePortTest::secondOpenIsRefused()
     PtyTester tester;
     QVERIFY(tester.isOpen());
     NativePort first;
-    QVERIFY(first.open(tester.slavePath()));
+    QVERIFY(first.open(tester.slavePath().toStdString()));
 
     // As root the terminal's exclusive mode lets a second opener in; the lock turns it away.
     NativePort second;
-    QVERIFY(!second.open(tester.slavePath()));
+    QVERIFY(!second.open(tester.slavePath().toStdString()));
     QVERIFY2(second.lastError() == EBUSY || second.lastError() == EWOULDBLOCK,
              qPrintable(QString::number(second.lastError())));
     QCOMPARE(Cv::classifyPortError(second.lastError()), PortErrorKind::Busy);
@@ -162,12 +162,12 @@ void NativePortTest::reopenAfterClose()
     PtyTester tester;
     QVERIFY(tester.isOpen());
     NativePort port;
-    QVERIFY(port.open(tester.slavePath()));
+    QVERIFY(port.open(tester.slavePath().toStdString()));
     port.close();
     QVERIFY(!port.isOpen());
     // The exclusive mark is cleared, or a later opener would be turned away.
     NativePort next;
-    QVERIFY2(next.open(tester.slavePath()), qPrintable(QString::number(next.lastError())));
+    QVERIFY2(next.open(tester.slavePath().toStdString()), qPrintable(QString::number(next.lastError())));
 }
 
 void NativePortTest::rateRoundTrip_data()
@@ -186,7 +186,7 @@ void NativePortTest::rateRoundTrip()
     PtyTester tester;
     QVERIFY(tester.isOpen());
     NativePort port;
-    QVERIFY(port.open(tester.slavePath()));
+    QVERIFY(port.open(tester.slavePath().toStdString()));
     QVERIFY2(port.setState(lineAt(rate)), qPrintable(QString::number(port.lastError())));
 
     DCB read = blankBlock();
@@ -202,7 +202,7 @@ void NativePortTest::readsWhatThePortHas()
     PtyTester tester;
     QVERIFY(tester.isOpen());
     NativePort port;
-    QVERIFY(port.open(tester.slavePath()));
+    QVERIFY(port.open(tester.slavePath().toStdString()));
 
     // Another program left the line at 4800 baud, two stop bits, XON/XOFF both ways and
     // RTS/CTS; the master side changes the slave's settings.
@@ -261,7 +261,7 @@ void NativePortTest::rejectsImpossibleFormat()
     PtyTester tester;
     QVERIFY(tester.isOpen());
     NativePort port;
-    QVERIFY(port.open(tester.slavePath()));
+    QVERIFY(port.open(tester.slavePath().toStdString()));
     DCB dcb = lineAt(rate);
     dcb.ByteSize = BYTE(byteSize);
     dcb.Parity = BYTE(parity);

@@ -418,8 +418,10 @@ void TesterSimulatorTest::hangUpDropsTheLineAndOffersANewOne()
         SlaveReader again;
         QVERIFY2(again.open(secondPath), qPrintable(again.errorString()));
         QVERIFY(again.send(Commands));
+        // A stall of the reader can let more than the hundred bytes waited for arrive.
         again.readUntilCount(100, 10000);
-        QCOMPARE(again.received(), sample.left(100));
+        QVERIFY(again.received().size() >= 100);
+        QCOMPARE(again.received().left(100), sample.left(100));
         if (!whole)
             qInfo("attempt %d: %lld of 300 bytes before the hang-up; trying again", attempt + 1,
                   qint64(reader.received().size()));
