@@ -253,16 +253,18 @@ void OutputView::updateScrollRange()
 
 void OutputView::updateFontMetrics()
 {
-    const QFontMetrics metrics(font());
-    charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
-    rowHeight = std::max(1, metrics.lineSpacing());
-    ascent = metrics.ascent();
+    // The advance may be fractional: columns are placed at its multiples, as the text is.
+    const QFontMetricsF metrics(font());
+    charWidth = std::max(qreal(1), metrics.horizontalAdvance(QLatin1Char('0')));
+    const QFontMetrics whole(font());
+    rowHeight = std::max(1, whole.lineSpacing());
+    ascent = whole.ascent();
 }
 
 void OutputView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    const int newCols = std::max(1, (viewport()->width() - 2 * Margin) / charWidth);
+    const int newCols = std::max(1, int((viewport()->width() - 2 * Margin) / charWidth));
     const bool follow = isAtEnd();
     const int topLine = lineOfRow(firstVisibleRow());
     if (newCols != cols) {
@@ -335,11 +337,11 @@ void OutputView::paintEvent(QPaintEvent *event)
             }
         }
         if (count > 0) {
-            const QRect selected(Margin + firstSelected * charWidth, y, count * charWidth,
-                                 rowHeight);
+            const QRectF selected(Margin + firstSelected * charWidth, y, count * charWidth,
+                                  rowHeight);
             painter.fillRect(selected, colours.highlight());
             painter.setPen(colours.color(QPalette::HighlightedText));
-            painter.drawText(selected.left(), y + ascent, text.mid(firstSelected, count));
+            painter.drawText(QPointF(selected.left(), y + ascent), text.mid(firstSelected, count));
         }
     }
 }
@@ -351,7 +353,7 @@ int OutputView::positionAt(const QPoint &point) const
         return shownEnd;
     const int line = lineOfRow(row);
     const Row cells = rowAt(line, int(row - rowsBefore[size_t(line)]));
-    const int column = qBound(0, (point.x() - Margin + charWidth / 2) / charWidth, cols);
+    const int column = qBound(0, int((point.x() - Margin + charWidth / 2) / charWidth), cols);
     if (column < int(cells.offsets.size()))
         return cells.offsets[size_t(column)];
     return cells.end;

@@ -109,7 +109,7 @@ private:
     // Wrapped rows above each line, for the current column count.
     std::vector<int> rowsBefore{0};
     int cols = 80;
-    int charWidth = 8;
+    qreal charWidth = 8;
     int rowHeight = 16;
     int ascent = 12;
     int anchor = 0;
