@@ -351,15 +351,19 @@ int Benchmark::run()
     const auto runs = [this](int n) { return quick ? 1 : n; };
     const QList<QPair<QString, int>> plan = {
         {Scenario::Latency, runs(LatencyRuns)}, {Scenario::Paced, runs(PacedRuns)},
-        {Scenario::Idle, runs(IdleRuns)},       {Scenario::Burst, runs(BurstRuns)},
-        {Scenario::LongLine, runs(BurstRuns)},  {Scenario::Table, runs(TableFigure::Runs)},
+        {Scenario::PacedUsb, runs(PacedRuns)},  {Scenario::Idle, runs(IdleRuns)},
+        {Scenario::Burst, runs(BurstRuns)},
+        {Scenario::LongLine, runs(BurstRuns)},
+        {Scenario::Table, runs(TableFigure::Runs)},
     };
     const QMap<QString, int> timeouts = {{Scenario::Latency, 30000},
                                          {Scenario::Paced, 60000},
+                                         {Scenario::PacedUsb, 60000},
                                          {Scenario::Idle, 40000},
                                          {Scenario::Burst, 240000},
                                          {Scenario::LongLine, 180000},
-                                         {Scenario::Table, TableFigure::TimeoutMs}};
+                                         {Scenario::Table,
+                                          TableFigure::TimeoutMs}};
     for (const auto &step : plan) {
         progress() << step.first << ": " << step.second << " run(s)" << Qt::endl;
         records.insert(step.first, measure(step.first, step.second, timeouts.value(step.first)));
@@ -404,6 +408,12 @@ void Benchmark::judge(GoalTable *table) const
                       .arg(percentText(medianOf(paced, Figure::WindowCpuShare))),
                   QStringLiteral("<= %1").arg(percentText(PacedCpuShare)),
                   GoalTable::verdict(pacedCpu >= 0 && pacedCpu <= PacedCpuShare));
+    // The same download through a USB adapter's packets, beside the worst case above.
+    const QList<RunRecord> pacedUsb = records.value(Scenario::PacedUsb);
+    table->addRow(QStringLiteral("2 Paced, USB adapter (16 ms timer): CPU"),
+                  percentText(medianOf(pacedUsb, Figure::CpuShare)),
+                  QStringLiteral("byte by byte (above) %1").arg(percentText(pacedCpu)),
+                  QStringLiteral("none (goal above)"), GoalTable::Verdict::NoGoal);
 
     const QList<RunRecord> idle = records.value(Scenario::Idle);
     const double idleCpu = medianOf(idle, Figure::CpuShare);
@@ -504,7 +514,8 @@ void Benchmark::addBreakdown(GoalTable *table) const
     int pacedComplete = 0;
     int pacedPane = 0;
     int pacedRuns = 0;
-    const QList<RunRecord> pacedAll = latency + records.value(Scenario::Paced);
+    const QList<RunRecord> pacedAll = latency + records.value(Scenario::Paced) +
+                                      records.value(Scenario::PacedUsb);
     const QString dataText =
         flagCount(pacedAll, Figure::Complete, &pacedComplete, &pacedRuns);
     const QString paneText =
@@ -519,6 +530,15 @@ void Benchmark::addBreakdown(GoalTable *table) const
                        .arg(percentText(medianOf(paced, Figure::GuiCpuShare)),
                             percentText(medianOf(paced, Figure::WorkerCpuShare)),
                             msText(medianOf(paced, Figure::LatencyMs))));
+    const QList<RunRecord> pacedUsb = records.value(Scenario::PacedUsb);
+    table->addNote(QStringLiteral("USB-adapter pacing: CPU by thread GUI %1, worker %2; first "
+                                  "byte to save dialog %3 for a line time of %4; "
+                                  "end-of-transfer latency %5")
+                       .arg(percentText(medianOf(pacedUsb, Figure::GuiCpuShare)),
+                            percentText(medianOf(pacedUsb, Figure::WorkerCpuShare)),
+                            msText(medianOf(pacedUsb, Figure::WallMs)),
+                            msText(medianOf(pacedUsb, Figure::LineMs)),
+                            msText(medianOf(pacedUsb, Figure::LatencyMs))));
     const QList<RunRecord> idle = records.value(Scenario::Idle);
     table->addNote(QStringLiteral("idle CPU of the worker thread: %1")
                        .arg(percentText(medianOf(idle, Figure::WorkerCpuShare))));

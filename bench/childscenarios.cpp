@@ -24,6 +24,8 @@ namespace {
 constexpr double PacedBytesPerSecond = 960.0;
 // Short enough for many runs, long enough for a reply of several pieces.
 constexpr qint64 LatencyReplySize = 1000;
+// The usual latency timer of a USB-to-serial adapter.
+constexpr std::chrono::milliseconds UsbLatencyTimer{16};
 
 double ms(Clock::duration d)
 {
@@ -57,12 +59,14 @@ QByteArray commands()
 }
 
 SimulatorSettings simulatorSettings(const QByteArray &reply, int baudRate,
-                                    std::chrono::milliseconds delay)
+                                    std::chrono::milliseconds delay,
+                                    std::chrono::milliseconds usbLatency = {})
 {
     SimulatorSettings settings;
     settings.reply = reply;
     settings.baudRate = baudRate;
     settings.delay = delay;
+    settings.usbLatency = usbLatency;
     return settings;
 }
 
@@ -99,11 +103,12 @@ double cpuShareOver(DownloadRig *rig, int ms)
 }
 
 // One download of a reply at the tester's pace: when its end was noticed and the save dialog
-// came, against the tester's first and last byte.
-RunRecord pacedDownload(const QByteArray &reply)
+// came, against the tester's first and last byte. Without a latency timer every byte arrives
+// on its own, the worst case; with one, in the packets of a USB adapter.
+RunRecord pacedDownload(const QByteArray &reply, std::chrono::milliseconds usbLatency = {})
 {
     RunRecord record;
-    DownloadRig rig(simulatorSettings(reply, 9600, 200ms));
+    DownloadRig rig(simulatorSettings(reply, 9600, 200ms, usbLatency));
     if (!setUp(&rig, &record))
         return record;
     record.setNumber(Figure::WindowCpuShare, cpuShareOver(&rig, 1000));
@@ -150,6 +155,11 @@ RunRecord latency()
 RunRecord paced()
 {
     return pacedDownload(SampleResults::load());
+}
+
+RunRecord pacedUsb()
+{
+    return pacedDownload(SampleResults::load(), UsbLatencyTimer);
 }
 
 // A download started while the tester stays silent: the window waits, the worker reads.
@@ -271,8 +281,9 @@ RunRecord longLine()
 
 QStringList names()
 {
-    return {Scenario::Latency, Scenario::Paced, Scenario::Idle,
-            Scenario::Burst, Scenario::LongLine, Scenario::Table};
+    return {Scenario::Latency, Scenario::Paced, Scenario::PacedUsb,
+            Scenario::Idle,    Scenario::Burst, Scenario::LongLine,
+            Scenario::Table};
 }
 
 RunRecord run(const QString &name)
@@ -281,6 +292,8 @@ RunRecord run(const QString &name)
         return latency();
     if (name == Scenario::Paced)
         return paced();
+    if (name == Scenario::PacedUsb)
+        return pacedUsb();
     if (name == Scenario::Idle)
         return idle();
     if (name == Scenario::Burst)

@@ -1,6 +1,7 @@
 #include "downloadrig.h"
 
 #include "mainwindow.h"
+#include "outputview.h"
 #include "processprobe.h"
 #include "winserialdeviceasync.h"
 #include "workerthread.h"
@@ -9,9 +10,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTimer>
 
 DownloadRig::DownloadRig(const SimulatorSettings &settings, QObject *parent)
@@ -163,13 +162,13 @@ bool DownloadRig::waitForPane(int timeoutMs)
     // when it stays the same for several ticks.
     constexpr int LookMs = 50;
     constexpr int StableLooks = 4;
-    const QTextDocument *document =
-        mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("outputTextEdit"))->document();
+    const OutputView *pane =
+        mainWindow->findChild<OutputView *>(QStringLiteral("outputTextEdit"));
     const QDeadlineTimer deadline(timeoutMs);
     int last = -1;
     int stable = 0;
     while (stable < StableLooks && !deadline.hasExpired()) {
-        const int count = document->characterCount();
+        const int count = pane->shownBytes();
         if (count != last) {
             paneSettled = Clock::now();
             stable = 0;
@@ -184,8 +183,7 @@ bool DownloadRig::waitForPane(int timeoutMs)
 
 QString DownloadRig::paneText() const
 {
-    return mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("outputTextEdit"))
-        ->toPlainText();
+    return mainWindow->findChild<OutputView *>(QStringLiteral("outputTextEdit"))->toPlainText();
 }
 
 void DownloadRig::runEventLoop(int ms)

@@ -62,6 +62,8 @@ namespace Scenario {
 
 inline const QString Latency = QStringLiteral("latency");
 inline const QString Paced = QStringLiteral("paced");
+// The same download delivered as a USB-to-serial adapter does, in packets at its latency timer.
+inline const QString PacedUsb = QStringLiteral("pacedusb");
 inline const QString Idle = QStringLiteral("idle");
 inline const QString Burst = QStringLiteral("burst");
 inline const QString LongLine = QStringLiteral("longline");

@@ -2,10 +2,12 @@
 
 #include "aboutbox.h"
 #include "applicationicon.h"
+#include "busyindicator.h"
 #include "buttonshortcut.h"
 #include "dialoglanguage.h"
 #include "helppage.h"
 #include "helpwindow.h"
+#include "outputpane.h"
 #include "portenumeration.h"
 #include "portinfo.h"
 #include "portwatcher.h"
@@ -21,18 +23,12 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
 
-const char ProgressBarStyle[] =
-    "QProgressBar { border: 1px solid #CCCCCC; border-radius: 3px; } "
-    "QProgressBar::chunk:horizontal { background: qlineargradient(x1: 0, y1: 0.5, x2: 1, "
-    "y2: 0.5, stop: 0 orange, stop: 1 white); }";
 const char StatusBarStyle[] = "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }";
 
 } // namespace
@@ -59,13 +55,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     setWindowIcon(applicationIcon());
 
     // Owned by the window; it only sits in the status bar while a download runs.
-    progressBar = new QProgressBar(this);
+    progressBar = new BusyIndicator(this);
     progressBar->hide();
-    progressBar->setValue(0);
-    progressBar->setMaximum(0);
     progressBar->setMaximumHeight(15);
     progressBar->setMaximumWidth(100);
-    progressBar->setStyleSheet(QLatin1String(ProgressBarStyle));
 
     statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
     statusBar()->setMinimumHeight(30);
@@ -73,13 +66,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     setUpKeyboard();
 
+    pane = new OutputPane(ui.outputTextEdit, &receivedData, this);
+
     ui.resultTable->showMessage(
         tr("The records appear here as a table after a download or when a file is opened."));
-
-    paneTimer = new QTimer(this);
-    paneTimer->setSingleShot(true);
-    paneTimer->setInterval(25);
-    connect(paneTimer, &QTimer::timeout, this, &MainWindow::showPendingText);
 
     QSettings settings;
     restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
@@ -119,11 +109,6 @@ void MainWindow::setUpKeyboard()
     // The buttons' own shortcuts are their mnemonics; these act only while they are shown.
     ButtonShortcut::create(QKeySequence::Save, ui.saveBtn, this);
     ButtonShortcut::create(QKeySequence::Cancel, ui.cancelBtn, this);
-
-    // Read-only text takes the focus without showing it; a text cursor shows where it is, and
-    // lets the keyboard select and copy as the mouse can.
-    ui.outputTextEdit->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                               Qt::TextSelectableByKeyboard);
 }
 
 void MainWindow::connectSignals()

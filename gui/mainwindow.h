@@ -9,9 +9,9 @@
 #include <QString>
 
 class QCloseEvent;
+class BusyIndicator;
+class OutputPane;
 class PortWatcher;
-class QProgressBar;
-class QTimer;
 
 namespace Cv {
 class WinSerialDeviceAsync;
@@ -80,10 +80,6 @@ private:
     void rememberCurrentPort();
     void storeCurrentPort();
     void endLostDownload();
-    void appendToPane(const QByteArray &chunk);
-    void flushPane();
-    void showPendingText();
-    void extendPane(int maxBytes);
     bool askConvertToGerman();
     bool askReplace(const QString &path);
     void showWarning(const QString &text, const QString &informativeText);
@@ -97,15 +93,13 @@ private:
     Cv::WinSerialDeviceAsync *serialDevice = nullptr;
     bool dataReceived = false;
     QByteArray receivedData;
-    QProgressBar *progressBar = nullptr;
+    BusyIndicator *progressBar = nullptr;
     QString lastFilePath;
     QString keptPath;
     QString keepError;
 
-    // Received bytes waiting to reach the pane; they are laid out at display rate, not once
-    // per read, and turned into the pane's text only then.
-    QByteArray pendingPaneText;
-    QTimer *paneTimer = nullptr;
+    // Shows the received bytes in outputTextEdit at display rate.
+    OutputPane *pane = nullptr;
 
     // Plug-in detection and what the chooser was last built from. Changes seen during a
     // download wait for its end.

@@ -2,15 +2,14 @@
 // reply, and end at the first silence after data, on Cancel, or when the line is lost.
 #include "mainwindow.h"
 
+#include "busyindicator.h"
 #include "openfailure.h"
+#include "outputpane.h"
 #include "testerprotocol.h"
 #include "winserialdeviceasync.h"
 
 #include <QCoreApplication>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QStatusBar>
-#include <QTimer>
 
 void MainWindow::download()
 {
@@ -38,10 +37,9 @@ void MainWindow::download()
 
     if (serialDevice->open(QIODevice::ReadWrite)) {
         // Cleared only now: a failed attempt leaves the previous download to be saved.
-        ui.outputTextEdit->clear();
-        pendingPaneText.clear();
         dataReceived = false;
         receivedData.clear();
+        pane->clear();
         keptPath.clear();
         ui.resultTable->showMessage(tr("The table is built when the download has ended."));
         ui.menuKeptDownloads->setEnabled(false);
@@ -64,7 +62,7 @@ void MainWindow::cancelDownload()
     if (!serialDevice)
         return;
 
-    flushPane();
+    pane->finish();
     ui.menuKeptDownloads->setEnabled(true);
 
     ui.downloadBtn->show();
@@ -103,14 +101,14 @@ void MainWindow::readyRead()
     if (!chunk.isEmpty())
         dataReceived = true;
 
-    // At 9600 baud this runs about a thousand times a second; setting the message it already
+    // This runs for every announcement, dozens of times a second; setting the message it already
     // shows would lay out and repaint the status bar every time for nothing.
     const QString downloading = tr("Downloading...");
     if (statusBar()->currentMessage() != downloading)
         statusBar()->showMessage(downloading);
 
-    appendToPane(chunk);
     receivedData.append(chunk);
+    pane->dataArrived();
 }
 
 void MainWindow::readTimeOut()
@@ -139,79 +137,6 @@ void MainWindow::endLostDownload()
 
     if (dataReceived)
         saveFile();
-}
-
-// A run of text without a line feed longer than this is broken for display: laying out one
-// line costs time in proportion to its length at every extension, so a reply with CR-only
-// line ends (one endless line once the CRs are gone) would freeze the window.
-static constexpr int PaneRunLimit = 1024;
-// How much of the pending bytes one display tick lays out: a flood reaches the pane in slices
-// that keep the window responsive, and the bytes keep reaching receivedData between them.
-static constexpr int PaneSliceBytes = 128 * 1024;
-// What the download's end still shows at once; a larger remainder follows at display rate,
-// so that the port closes and the save dialog opens without waiting for it.
-static constexpr int PaneEndBytes = 64 * 1024;
-
-// The pane's text for received bytes: Latin-1, without carriage returns, and with a break
-// wherever an unbroken run reaches PaneRunLimit; `run` is the length of the run the text
-// continues.
-static QString paneText(const char *bytes, int size, int run)
-{
-    QString text;
-    text.reserve(size + size / PaneRunLimit + 1);
-    for (int i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        if (c == '\r')
-            continue;
-        if (c == '\n') {
-            run = 0;
-        } else if (run >= PaneRunLimit) {
-            text += QLatin1Char('\n');
-            run = 1;
-        } else {
-            ++run;
-        }
-        text += QLatin1Char(c);
-    }
-    return text;
-}
-
-void MainWindow::appendToPane(const QByteArray &chunk)
-{
-    // At 9600 baud the line brings about one byte per read; laying the pane out for each of
-    // them would cost more than the whole transfer. The bytes are collected and reach the pane
-    // at display rate, while receivedData gets every chunk at once.
-    pendingPaneText += chunk;
-    if (!paneTimer->isActive())
-        paneTimer->start();
-}
-
-void MainWindow::extendPane(int maxBytes)
-{
-    paneTimer->stop();
-    if (pendingPaneText.isEmpty())
-        return;
-    const int size = qMin(int(pendingPaneText.size()), maxBytes);
-    QPlainTextEdit *pane = ui.outputTextEdit;
-    pane->insertPlainText(
-        paneText(pendingPaneText.constData(), size, pane->textCursor().positionInBlock()));
-    pane->ensureCursorVisible();
-    pendingPaneText.remove(0, size);
-    if (!pendingPaneText.isEmpty())
-        paneTimer->start();
-}
-
-void MainWindow::flushPane()
-{
-    if (pendingPaneText.size() <= PaneEndBytes)
-        extendPane(PaneEndBytes);
-    else if (!paneTimer->isActive())
-        paneTimer->start();
-}
-
-void MainWindow::showPendingText()
-{
-    extendPane(PaneSliceBytes);
 }
 
 void MainWindow::showTable()

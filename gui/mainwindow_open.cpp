@@ -1,6 +1,8 @@
 // Opening a file of results into the Text and Table views, as if it had just been downloaded.
 #include "mainwindow.h"
 
+#include "outputpane.h"
+
 #include "settingskeys.h"
 
 #include <QDir>
@@ -62,10 +64,9 @@ bool MainWindow::openDataFile(const QString &path)
 
     receivedData = data;
     dataReceived = !data.isEmpty();
-    ui.outputTextEdit->clear();
-    pendingPaneText.clear();
-    appendToPane(data);
-    flushPane();
+    pane->clear();
+    pane->dataArrived();
+    pane->finish();
     ui.resultTable->showData(data);
 
     // Not a download of this window's: no kept copy stands behind it.

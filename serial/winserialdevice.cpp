@@ -86,6 +86,7 @@ bool WinSerialDevice::open(QIODevice::OpenMode mode, int readTimeout, int writeT
     timeouts.WriteTotalTimeoutConstant = DWORD(writeTimeout);
     aboutToSetTimeouts(&timeouts);
     port.setTimeouts(timeouts);
+    appliedTimeouts = timeouts;
     readTimeoutMs = int(timeouts.ReadTotalTimeoutConstant);
     aboutToSetCommState();
 
@@ -123,6 +124,16 @@ void WinSerialDevice::closePort()
 bool WinSerialDevice::isSequential() const
 {
     return true;
+}
+
+qint64 WinSerialDevice::readWithin(char *data, qint64 maxSize, int timeoutMs)
+{
+    COMMTIMEOUTS shorter = appliedTimeouts;
+    shorter.ReadTotalTimeoutConstant = DWORD(qBound(0, timeoutMs, readTimeoutMs));
+    port.setTimeouts(shorter);
+    const qint64 count = read(data, maxSize);
+    port.setTimeouts(appliedTimeouts);
+    return count;
 }
 
 qint64 WinSerialDevice::readData(char *data, qint64 maxSize)

@@ -34,6 +34,9 @@ public:
     QString devicePath() const;
     // The read time-out of the current (or last) open, in milliseconds.
     int readTimeout() const;
+    // A read that waits at most `timeoutMs` (instead of the read time-out) for its first byte,
+    // for a reader that has already waited part of a silence. Open devices only.
+    qint64 readWithin(char *data, qint64 maxSize, int timeoutMs);
     // The system error code of the last reported failure, 0 if none.
     int lastErrorCode() const;
 
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<DCB> dcb;
     std::unique_ptr<PortSettings> settings;
     int readTimeoutMs = 0;
+    COMMTIMEOUTS appliedTimeouts = {};
     int errorCode = 0;
 };
 

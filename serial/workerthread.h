@@ -14,6 +14,8 @@ class WinSerialDevice;
 // Does all the blocking I/O of one open port so that the GUI thread never waits on the line:
 // in each cycle it sends what has been queued, then makes one short read. Received bytes are
 // announced with readyRead(), an empty read with readTimeOut(), sent bytes with bytesWritten().
+// After a read from a slow line it rests a few milliseconds, so that the next read gathers
+// what came meanwhile.
 class WorkerThread : public QThread
 {
     Q_OBJECT
@@ -35,6 +37,14 @@ public:
     // Starts the run and returns once the worker holds its announcement locks, so that a wait
     // for an announcement never takes a worker that is still starting for one that has ended.
     void startRun();
+
+    // After announcing a small read (under 128 bytes), the worker rests this long before the
+    // next read, so that the bytes of a slow line that come meanwhile are read and announced
+    // together rather than one read each; a stop ends the rest at once. A line that fills a
+    // whole chunk during a rest is fast: no more rests in this run. 0: no rest.
+    // Set before the run starts.
+    void setGatherTime(int ms);
+    int gatherTime() const;
 
     // Whether a read has failed since clearForStart(), and the serial device's message for it.
     bool lineFailed() const;
@@ -59,6 +69,7 @@ private:
     bool isStopRequested();
 
     WinSerialDevice *const device;
+    int gatherMs;
     QByteArray readBuffer;
     qint32 readPos = 0;
     mutable QMutex dataMutex;

@@ -146,7 +146,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Eine geschlossene Standardausgabe beendet das Programm ohne Meldung.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
     </message>
@@ -503,7 +503,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Text</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Table</source>
         <translation>Tabelle</translation>
     </message>
@@ -624,17 +624,17 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+76"/>
+        <location filename="../gui/mainwindow.cpp" line="+72"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+61"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -672,12 +672,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>The table is built when the download has ended.</source>
         <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
     </message>
@@ -697,12 +697,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+9"/>
         <source>No data has been received.</source>
         <translation>Es wurden keine Daten empfangen.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_open.cpp" line="+21"/>
+        <location filename="../gui/mainwindow_open.cpp" line="+23"/>
         <location filename="../gui/mainwindow_save.cpp" line="+24"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
@@ -740,7 +740,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>&quot;%1&quot; geöffnet</translation>
     </message>
@@ -905,6 +905,19 @@ SIGTERM oder SIGHUP).</translation>
     </message>
 </context>
 <context>
+    <name>OutputView</name>
+    <message>
+        <location filename="../gui/outputview.cpp" line="+461"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
     <name>PortEnumeration</name>
     <message>
         <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
@@ -998,12 +1011,13 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-13"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
@@ -1014,6 +1028,11 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
+        <translation>Die Antwort so liefern, wie ein USB-Seriell-Adapter es tut: in Paketen von bis zu 62 Bytes, jedes, sobald es voll ist oder beim nächsten Takt eines Latenz-Timers von &lt;ms&gt; Millisekunden (üblich sind 16); 0 liefert jedes Byte, sobald es von der Leitung kommt (Vorgabe: 0).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</source>
         <translation>Nach &lt;bytes&gt; Bytes der Antwort verstummen (mit --pause).</translation>
     </message>
@@ -1052,6 +1071,11 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+8"/>
         <source>--baud needs 0 or a rate from 50 to %1</source>
         <translation>--baud benötigt 0 oder eine Rate von 50 bis %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--usb-latency needs 0 or a number of milliseconds up to 255</source>
+        <translation>--usb-latency braucht 0 oder eine Zahl von Millisekunden bis 255</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1111,12 +1135,12 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>SlaveLink</name>
     <message>
-        <location filename="../tools/testersim/slavelink.cpp" line="+27"/>
+        <location filename="../tools/testersim/slavelink.cpp" line="+26"/>
         <source>Cannot replace the link %1</source>
         <translation>Der Link %1 kann nicht ersetzt werden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 exists and is not a link</source>
         <translation>%1 existiert und ist kein Link</translation>
     </message>
@@ -1198,7 +1222,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Siehe --help.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>reply: %1 bytes from %2</source>
         <translation>Antwort: %1 Bytes aus %2</translation>
     </message>

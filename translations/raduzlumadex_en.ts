@@ -143,7 +143,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>A closed standard output will end the program without a message.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Ctrl-C will end the program without writing anything: %1</translation>
     </message>
@@ -495,7 +495,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Text</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Table</source>
         <translation>Table</translation>
     </message>
@@ -581,12 +581,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>&amp;Convert CSV Data</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-249"/>
         <source>Downloaded Output</source>
         <translation>Downloaded Output</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+142"/>
         <source>&amp;Kept Downloads</source>
         <translation>&amp;Kept Downloads</translation>
     </message>
@@ -621,17 +621,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+76"/>
+        <location filename="../gui/mainwindow.cpp" line="+72"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+61"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -669,12 +669,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+27"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>The table is built when the download has ended.</source>
         <translation>The table is built when the download has ended.</translation>
     </message>
@@ -694,12 +694,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+9"/>
         <source>No data has been received.</source>
         <translation>No data has been received.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_open.cpp" line="+21"/>
+        <location filename="../gui/mainwindow_open.cpp" line="+23"/>
         <location filename="../gui/mainwindow_save.cpp" line="+24"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
@@ -737,7 +737,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>Opened &quot;%1&quot;</translation>
     </message>
@@ -902,6 +902,19 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
 </context>
 <context>
+    <name>OutputView</name>
+    <message>
+        <location filename="../gui/outputview.cpp" line="+461"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
     <name>PortEnumeration</name>
     <message>
         <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
@@ -995,12 +1008,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-13"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
     </message>
@@ -1011,6 +1025,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
+        <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
+        <translation>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</source>
         <translation>Fall silent after &lt;bytes&gt; bytes of the reply (with --pause).</translation>
     </message>
@@ -1049,6 +1068,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+8"/>
         <source>--baud needs 0 or a rate from 50 to %1</source>
         <translation>--baud needs 0 or a rate from 50 to %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--usb-latency needs 0 or a number of milliseconds up to 255</source>
+        <translation>--usb-latency needs 0 or a number of milliseconds up to 255</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1108,12 +1132,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>SlaveLink</name>
     <message>
-        <location filename="../tools/testersim/slavelink.cpp" line="+27"/>
+        <location filename="../tools/testersim/slavelink.cpp" line="+26"/>
         <source>Cannot replace the link %1</source>
         <translation>Cannot replace the link %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 exists and is not a link</source>
         <translation>%1 exists and is not a link</translation>
     </message>
@@ -1195,7 +1219,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Try --help.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
     </message>

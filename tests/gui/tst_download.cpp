@@ -1,3 +1,4 @@
+#include "busyindicator.h"
 #include "downloadstore.h"
 #include "windowharness.h"
 #include "winserialdeviceasync.h"
@@ -6,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -71,7 +71,7 @@ void DownloadTest::verifyIdle(WindowHarness &harness)
     QVERIFY(harness.child<QComboBox>("comPorts")->isEnabled());
     QVERIFY(harness.child<QAction>("actionRefreshPorts")->isEnabled());
     QVERIFY(harness.child<QAction>("actionChangeLanguage")->isEnabled());
-    QVERIFY(!harness.window->findChild<QProgressBar *>()->isVisible());
+    QVERIFY(!harness.window->findChild<BusyIndicator *>()->isVisible());
 }
 
 void DownloadTest::sendsCommandsWithLineSettings()
@@ -86,7 +86,7 @@ void DownloadTest::sendsCommandsWithLineSettings()
     QVERIFY(!harness.child<QComboBox>("comPorts")->isEnabled());
     QVERIFY(!harness.child<QAction>("actionRefreshPorts")->isEnabled());
     QVERIFY(!harness.child<QAction>("actionChangeLanguage")->isEnabled());
-    QVERIFY(harness.window->findChild<QProgressBar *>()->isVisible());
+    QVERIFY(harness.window->findChild<BusyIndicator *>()->isVisible());
     QCOMPARE(harness.window->statusBar()->currentMessage(),
              QString("Now initiate the download on the tester"));
 

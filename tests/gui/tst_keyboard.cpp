@@ -1,4 +1,5 @@
 #include "buttonshortcut.h"
+#include "outputview.h"
 #include "windowharness.h"
 
 #include <QAbstractButton>
@@ -7,7 +8,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 #include <QTranslator>
@@ -207,13 +207,14 @@ void KeyboardTest::paneShowsFocus()
 {
     MainWindow window;
     activate(&window);
-    auto *pane = window.findChild<QPlainTextEdit *>("outputTextEdit");
-    QVERIFY(pane->isReadOnly());
+    auto *pane = window.findChild<OutputView *>("outputTextEdit");
+    QVERIFY(pane);
     QVERIFY(pane->focusPolicy() & Qt::TabFocus);
-    // A text cursor shows where the focus is; keys select as the mouse does.
-    QVERIFY(pane->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-    QVERIFY(pane->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(!(pane->textInteractionFlags() & Qt::TextEditable));
+    const QImage unfocused = pane->viewport()->grab().toImage();
+    pane->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(pane->hasFocus());
+    // The pane has no text cursor, so the focus must change what it shows.
+    QTRY_VERIFY(pane->viewport()->grab().toImage() != unfocused);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,4 +1,6 @@
+#include "busyindicator.h"
 #include "mainwindow.h"
+#include "outputview.h"
 #include "portenumeration.h"
 #include "settingskeys.h"
 
@@ -9,8 +11,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -110,7 +110,7 @@ void MainWindowTest::objectTree_data()
         {"verticalLayout_3", "QVBoxLayout", "outputGroupBox"},
         {"outputTabs", "QTabWidget", "outputGroupBox"},
         {"textTab", "QWidget", "qt_tabwidget_stackedwidget"},
-        {"outputTextEdit", "QPlainTextEdit", "textTab"},
+        {"outputTextEdit", "OutputView", "textTab"},
         {"tableTab", "QWidget", "qt_tabwidget_stackedwidget"},
         {"resultTable", "ResultTableView", "tableTab"},
         {"horizontalLayout_2", "QHBoxLayout", "verticalLayout_3"},
@@ -215,7 +215,10 @@ void MainWindowTest::layoutValues()
 
     QVERIFY(child<QGroupBox>(window, "groupBox")->isFlat());
     QVERIFY(child<QGroupBox>(window, "outputGroupBox")->isFlat());
-    QVERIFY(child<QPlainTextEdit>(window, "outputTextEdit")->isReadOnly());
+    // Read-only: typing into the pane changes nothing.
+    auto *pane = child<OutputView>(window, "outputTextEdit");
+    QTest::keyClicks(pane, "typed");
+    QVERIFY(pane->toPlainText().isEmpty());
 
     // Button rows: comPorts, spacer, cancel, download; spacer, open, save.
     auto *row = window.findChild<QHBoxLayout *>("horizontalLayout");
@@ -280,11 +283,9 @@ void MainWindowTest::idleState()
              QString("QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }"));
     QCOMPARE(status->minimumHeight(), 30);
 
-    auto *progress = window.findChild<QProgressBar *>();
+    auto *progress = window.findChild<BusyIndicator *>();
     QVERIFY(progress);
     QVERIFY(!progress->isVisible());
-    QCOMPARE(progress->minimum(), 0);
-    QCOMPARE(progress->maximum(), 0);
     QCOMPARE(progress->maximumHeight(), 15);
     QCOMPARE(progress->maximumWidth(), 100);
 

@@ -1,11 +1,11 @@
 #include "windowharness.h"
 
+#include "outputview.h"
 #include "portenumeration.h"
 #include "testerprotocol.h"
 #include "winserialdeviceasync.h"
 
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -58,7 +58,7 @@ Cv::WinSerialDeviceAsync *WindowHarness::device() const
 
 QString WindowHarness::paneText() const
 {
-    return child<QPlainTextEdit>("outputTextEdit")->toPlainText();
+    return child<OutputView>("outputTextEdit")->toPlainText();
 }
 
 bool WindowHarness::downloadReply(const QByteArray &reply, ModalAnswerer::Handler answerSaveDialog)

@@ -1,3 +1,4 @@
+#include "inputprobe.h"
 #include "messagelog.h"
 #include "portsettings.h"
 #include "ptytester.h"
@@ -34,6 +35,7 @@ private slots:
     void closeTwice();
     void idleReadTimesOut();
     void waitingBytesComeAtOnce();
+    void readWithinShorterWait();
     void readReturnsWithFirstBytes();
     void writeGoesOut();
     void writeIsBoundedWhenLineStopped();
@@ -237,6 +239,36 @@ void WinSerialDeviceTest::idleReadTimesOut()
     QVERIFY2(elapsed >= 45 && elapsed < 3000, qPrintable(QString::number(elapsed)));
     QCOMPARE(stderrCapture.text(), QByteArray());
     QCOMPARE(device.lastErrorCode(), 0);
+}
+
+// A read with a shorter wait of its own, for a reader that has waited part of a silence;
+// the reads after it wait the whole read time-out again.
+void WinSerialDeviceTest::readWithinShorterWait()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 4000, 50));
+
+    char buffer[16];
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(device.readWithin(buffer, sizeof buffer, 100), qint64(0));
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+
+    // Bytes already waiting come at once, however short the wait.
+    InputProbe probe(tester.slavePath());
+    QVERIFY(probe.isOpen());
+    QVERIFY(tester.send("ab"));
+    QTRY_COMPARE_WITH_TIMEOUT(probe.waiting(), 2, 10000);
+    QCOMPARE(device.readWithin(buffer, sizeof buffer, 0), qint64(2));
+    QCOMPARE(QByteArray(buffer, 2), QByteArray("ab"));
+
+    timer.restart();
+    QCOMPARE(device.read(buffer, sizeof buffer), qint64(0));
+    QVERIFY2(timer.elapsed() >= 3900, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(device.readTimeout(), 4000);
 }
 
 void WinSerialDeviceTest::waitingBytesComeAtOnce()

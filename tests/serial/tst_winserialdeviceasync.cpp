@@ -41,6 +41,7 @@ private slots:
     void idleLineTimesOut();
     void waitingBytesInThreeReads();
     void readAllAndAvailability();
+    void slowBytesOneAnnouncement();
     void waitForReadyRead();
     void waitForBytesWritten();
     void lineLost_data();
@@ -333,6 +334,33 @@ void WinSerialDeviceAsyncTest::readAllAndAvailability()
     QVERIFY(device.atEnd());
     QVERIFY(!device.canReadLine());
     QCOMPARE(device.readAll(), QByteArray());
+}
+
+void WinSerialDeviceAsyncTest::slowBytesOneAnnouncement()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDeviceAsync device(nullptr, tester.slavePath());
+    QSignalSpy readyReads(&device, &QIODevice::readyRead);
+    // After announcing the first byte the worker rests; the pieces that come meanwhile reach
+    // the GUI thread with one readyRead(), and readAll() has them in order.
+    workerOf(&device)->setGatherTime(1000);
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    QVERIFY(tester.send("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(readyReads.count(), 1, 10000);
+    QCOMPARE(device.readAll(), QByteArray("1"));
+    QVERIFY(tester.send("2"));
+    QVERIFY(tester.send("34"));
+    QTRY_COMPARE_WITH_TIMEOUT(device.bytesAvailable(), qint64(3), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(readyReads.count(), 2, 10000);
+    QCOMPARE(device.readAll(), QByteArray("234"));
+    QCOMPARE(readyReads.count(), 2);
+
+    // The default rests a few milliseconds only.
+    WinSerialDeviceAsync other(nullptr, tester.slavePath());
+    QVERIFY(workerOf(&other)->gatherTime() > 0);
+    QVERIFY(workerOf(&other)->gatherTime() <= 16);
 }
 
 void WinSerialDeviceAsyncTest::waitForReadyRead()

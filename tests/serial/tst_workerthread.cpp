@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <mutex>
 #include <vector>
@@ -28,6 +29,11 @@ private slots:
     void stopDuringReadEndsWithoutTimeOut();
     void failedReadsArePaced();
     void stopEndsRestAfterFailedRead();
+    void slowBytesGatheredIntoOneAnnouncement();
+    void largeReadsNotHeldBack();
+    void fastLineNotHeldBack();
+    void stopEndsGathering();
+    void restCountsAsSilence();
 };
 
 // Counts the worker's announcements on the worker thread itself, as they are emitted.
@@ -39,10 +45,19 @@ struct Announcements
                          [this, thread] {
                              std::lock_guard<std::mutex> lock(mutex);
                              unreadAtReadyRead.push_back(thread->unreadCount());
+                             timeOutsAtReadyRead.push_back(timeOuts);
+                             lastReadyReadAt = std::chrono::steady_clock::now();
                          },
                          Qt::DirectConnection);
         QObject::connect(
-            thread, &WorkerThread::readTimeOut, thread, [this] { ++timeOuts; },
+            thread, &WorkerThread::readTimeOut, thread,
+            [this] {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (timeOuts == 0 || lastTimeOutAt < lastReadyReadAt)
+                    firstTimeOutAfterData = std::chrono::steady_clock::now() - lastReadyReadAt;
+                lastTimeOutAt = std::chrono::steady_clock::now();
+                ++timeOuts;
+            },
             Qt::DirectConnection);
     }
     std::vector<qint64> unread()
@@ -50,9 +65,25 @@ struct Announcements
         std::lock_guard<std::mutex> lock(mutex);
         return unreadAtReadyRead;
     }
+    std::vector<int> timeOutsBeforeReadyRead()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return timeOutsAtReadyRead;
+    }
+    // From the last announcement to the first silence after it.
+    qint64 silenceAfterDataMs()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(firstTimeOutAfterData)
+            .count();
+    }
     std::atomic<int> timeOuts{0};
     std::mutex mutex;
+    std::chrono::steady_clock::time_point lastReadyReadAt;
+    std::chrono::steady_clock::time_point lastTimeOutAt;
+    std::chrono::steady_clock::duration firstTimeOutAfterData{};
     std::vector<qint64> unreadAtReadyRead;
+    std::vector<int> timeOutsAtReadyRead;
 };
 
 // Stops and waits for the worker however a test ends, so no thread outlives its objects.
@@ -214,6 +245,155 @@ void WorkerThreadTest::stopEndsRestAfterFailedRead()
     QVERIFY(thread.wait(30000));
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(seen.timeOuts.load(), 1);
+}
+
+void WorkerThreadTest::slowBytesGatheredIntoOneAnnouncement()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    WorkerThread thread(nullptr, &device);
+    QVERIFY(thread.gatherTime() > 0);
+    QVERIFY(thread.gatherTime() <= 16);
+    // Long enough that the next pieces certainly come while the worker rests.
+    constexpr int GatherMs = 1000;
+    thread.setGatherTime(GatherMs);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    // The first byte is announced at once; the worker then rests, and the pieces that come
+    // meanwhile are read together and announced once.
+    QElapsedTimer sinceFirst;
+    QVERIFY(tester.send("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
+    sinceFirst.start();
+    const int timeOutsBefore = seen.timeOuts;
+    QVERIFY(tester.send("b"));
+    QVERIFY(tester.send("cd"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(2), 20000);
+    // Seen late, the first announcement may seem closer to the second than it was.
+    QVERIFY2(sinceFirst.elapsed() >= GatherMs / 2,
+             qPrintable(QString::number(sinceFirst.elapsed())));
+    QCOMPARE(seen.unread(), std::vector<qint64>({1, 4}));
+    // No read, and so no silence, between the two.
+    QCOMPARE(seen.timeOutsBeforeReadyRead().at(1), timeOutsBefore);
+
+    // The silence after them is still reported.
+    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts > timeOutsBefore, 10000);
+    QCOMPARE(seen.unread().size(), size_t(2));
+    char buffer[8];
+    QCOMPARE(thread.takeData(buffer, sizeof buffer), qint64(4));
+    QCOMPARE(QByteArray(buffer, 4), QByteArray("abcd"));
+}
+
+void WorkerThreadTest::largeReadsNotHeldBack()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    InputProbe probe(tester.slavePath());
+    QVERIFY(probe.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    const QByteArray data = pattern(1024 + 600);
+    QVERIFY(tester.send(data));
+    QTRY_COMPARE_WITH_TIMEOUT(probe.waiting(), int(data.size()), 10000);
+
+    // A full chunk, and a read of hundreds of bytes, come from a fast line: the next read
+    // follows at once, and the silence after them is reported within the read time-out.
+    WorkerThread thread(nullptr, &device);
+    thread.setGatherTime(60000);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts >= 1, 10000);
+    QCOMPARE(seen.unread(), std::vector<qint64>({1024, 1624}));
+}
+
+void WorkerThreadTest::fastLineNotHeldBack()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    WorkerThread thread(nullptr, &device);
+    thread.setGatherTime(5000);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    // A whole chunk gathered during one rest shows a fast line.
+    QVERIFY(tester.send("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
+    QVERIFY(tester.send(pattern(2000)));
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.unread().empty() && seen.unread().back() == 2001, 20000);
+    QCOMPARE(seen.unread().at(1), qint64(1025));
+
+    // Its short reads are not followed by a rest: the next byte comes at once.
+    QVERIFY(tester.send("z"));
+    QTRY_VERIFY_WITH_TIMEOUT(seen.unread().back() == 2002, 10000);
+    QElapsedTimer sinceZ;
+    sinceZ.start();
+    QVERIFY(tester.send("y"));
+    QTRY_VERIFY_WITH_TIMEOUT(seen.unread().back() == 2003, 20000);
+    QVERIFY2(sinceZ.elapsed() < 2500, qPrintable(QString::number(sinceZ.elapsed())));
+}
+
+void WorkerThreadTest::stopEndsGathering()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    WorkerThread thread(nullptr, &device);
+    thread.setGatherTime(60000);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    QVERIFY(tester.send("x"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
+    const int timeOutsBefore = seen.timeOuts;
+    QElapsedTimer timer;
+    timer.start();
+    thread.requestStop();
+    QVERIFY(thread.wait(30000));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(seen.unread(), std::vector<qint64>({1}));
+    QCOMPARE(seen.timeOuts.load(), timeOutsBefore);
+}
+
+void WorkerThreadTest::restCountsAsSilence()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    WinSerialDevice device(tester.slavePath());
+    // Reads of two seconds and a rest of one: the silence after the last byte is reported
+    // after two seconds, not three.
+    QVERIFY(device.open(QIODevice::ReadWrite, 2000, 50));
+    WorkerThread thread(nullptr, &device);
+    thread.setGatherTime(1000);
+    Announcements seen(&thread);
+    thread.clearForStart();
+    thread.startRun();
+    StopAtEnd stop{&thread};
+
+    QVERIFY(tester.send("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
+    const int timeOutsBefore = seen.timeOuts;
+    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts > timeOutsBefore, 20000);
+    const qint64 silence = seen.silenceAfterDataMs();
+    QVERIFY2(silence >= 1900 && silence < 2700, qPrintable(QString::number(silence)));
 }
 
 QTEST_GUILESS_MAIN(WorkerThreadTest)

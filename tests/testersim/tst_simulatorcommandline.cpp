@@ -37,6 +37,7 @@ void SimulatorCommandLineTest::defaults()
     QCOMPARE(commandLine.replySource(), SampleResults::resourcePath());
     QCOMPARE(settings.delay, milliseconds(1000));
     QCOMPARE(settings.baudRate, 9600);
+    QCOMPARE(settings.usbLatency, milliseconds(0));
     QCOMPARE(settings.pauseAfter, qint64(-1));
     QCOMPARE(settings.hangUpAfter, qint64(-1));
     QVERIFY(!settings.once);
@@ -48,12 +49,13 @@ void SimulatorCommandLineTest::options()
     SimulatorCommandLine commandLine;
     QCOMPARE(parse(commandLine,
                    {"--link", "/tmp/tester", "--delay", "0", "--baud", "0", "--pause-after", "400",
-                    "--pause", "300", "--hangup-after", "700", "--once"}),
+                    "--pause", "300", "--hangup-after", "700", "--once", "--usb-latency", "16"}),
              SimulatorCommandLine::Outcome::Run);
     const SimulatorSettings settings = commandLine.settings();
     QCOMPARE(settings.linkPath, QStringLiteral("/tmp/tester"));
     QCOMPARE(settings.delay, milliseconds(0));
     QCOMPARE(settings.baudRate, 0);
+    QCOMPARE(settings.usbLatency, milliseconds(16));
     QCOMPARE(settings.pauseAfter, qint64(400));
     QCOMPARE(settings.pause, milliseconds(300));
     QCOMPARE(settings.hangUpAfter, qint64(700));
@@ -88,6 +90,10 @@ void SimulatorCommandLineTest::invalid_data()
     QTest::newRow("delay with a unit") << QStringList{"--delay", "5ms"} << "--delay";
     QTest::newRow("baud rate below 50") << QStringList{"--baud", "10"} << "--baud";
     QTest::newRow("baud rate too high") << QStringList{"--baud", "5000000"} << "--baud";
+    QTest::newRow("latency timer too long") << QStringList{"--usb-latency", "256"}
+                                            << "--usb-latency";
+    QTest::newRow("latency timer not a number") << QStringList{"--usb-latency", "16ms"}
+                                                << "--usb-latency";
     QTest::newRow("pause without length") << QStringList{"--pause-after", "10"} << "--pause";
     QTest::newRow("pause without place") << QStringList{"--pause", "10"} << "--pause-after";
     QTest::newRow("pause after nothing")
@@ -143,8 +149,8 @@ void SimulatorCommandLineTest::helpAndVersion()
 
     SimulatorCommandLine commandLine;
     QCOMPARE(parse(commandLine, {option}), outcome);
-    for (const char *name : {"--link", "--data", "--delay", "--baud", "--pause-after", "--pause",
-                             "--hangup-after", "--once"})
+    for (const char *name : {"--link", "--data", "--delay", "--baud", "--usb-latency",
+                             "--pause-after", "--pause", "--hangup-after", "--once"})
         QVERIFY2(commandLine.helpText().contains(QLatin1String(name)), name);
 }
 

@@ -18,6 +18,10 @@ private slots:
     void deadlinesAgreeWithDueCounts_data();
     void deadlinesAgreeWithDueCounts();
     void unpacedIsDueAtOnce();
+    void usbDelivery_data();
+    void usbDelivery();
+    void usbDeadlinesAgreeWithDueCounts_data();
+    void usbDeadlinesAgreeWithDueCounts();
     void pauseStartsWhenTheByteBeforeWentOut();
     void pauseAtOrBeyondTheEndIsNone();
     void plannedSpan_data();
@@ -94,6 +98,71 @@ void TransferScheduleTest::deadlinesAgreeWithDueCounts()
         QCOMPARE(schedule.dueBy(due), index + 1);
         if (index > 0)
             QCOMPARE(schedule.dueBy(due - 1ns), index);
+    }
+}
+
+void TransferScheduleTest::usbDelivery_data()
+{
+    QTest::addColumn<int>("baudRate");
+    QTest::addColumn<qint64>("elapsedNs");
+    QTest::addColumn<qint64>("due");
+
+    // 9600 baud: about 15 bytes come off the line in one tick of 16 ms.
+    QTest::newRow("the first byte at the start") << 9600 << qint64(0) << qint64(1);
+    QTest::newRow("held until the first tick") << 9600 << qint64(15999999) << qint64(1);
+    QTest::newRow("the first tick") << 9600 << qint64(16000000) << qint64(16);
+    QTest::newRow("held until the second tick") << 9600 << qint64(31999999) << qint64(16);
+    QTest::newRow("the second tick") << 9600 << qint64(32000000) << qint64(31);
+    QTest::newRow("one second, the tick at 992 ms") << 9600 << qint64(1000000000) << qint64(953);
+    // 115200 baud: a packet of 62 fills within 5.4 ms, before the tick.
+    QTest::newRow("a full packet before the tick") << 115200 << qint64(5382000) << qint64(62);
+    QTest::newRow("not yet full") << 115200 << qint64(5200000) << qint64(1);
+    QTest::newRow("two full packets") << 115200 << qint64(10764000) << qint64(124);
+    QTest::newRow("the tick after two packets") << 115200 << qint64(16000000) << qint64(185);
+    QTest::newRow("past the end") << 9600 << qint64(3600000000000) << qint64(5000);
+}
+
+void TransferScheduleTest::usbDelivery()
+{
+    QFETCH(int, baudRate);
+    QFETCH(qint64, elapsedNs);
+    QFETCH(qint64, due);
+
+    TransferSchedule schedule(5000, baudRate, -1, {}, 16ms);
+    const Clock::time_point start = Clock::now();
+    schedule.start(start);
+    QCOMPARE(schedule.dueBy(start + nanoseconds(elapsedNs)), due);
+}
+
+void TransferScheduleTest::usbDeadlinesAgreeWithDueCounts_data()
+{
+    QTest::addColumn<int>("baudRate");
+    QTest::addColumn<qint64>("pauseAfter");
+    QTest::newRow("9600") << 9600 << qint64(-1);
+    QTest::newRow("115200") << 115200 << qint64(-1);
+    QTest::newRow("9600 with a pause") << 9600 << qint64(700);
+}
+
+// A sender woken at a byte's deadline finds that byte due, and not a moment earlier.
+void TransferScheduleTest::usbDeadlinesAgreeWithDueCounts()
+{
+    QFETCH(int, baudRate);
+    QFETCH(qint64, pauseAfter);
+
+    const qint64 size = 2000;
+    TransferSchedule schedule(size, baudRate, pauseAfter, 100ms, 16ms);
+    const Clock::time_point start = Clock::now();
+    schedule.start(start);
+    Clock::time_point last = start;
+    for (qint64 index = 0; index < size; ++index) {
+        if (schedule.isPauseDue(index))
+            schedule.resumeAfterPause(last);
+        const Clock::time_point due = schedule.dueAt(index);
+        QVERIFY(due >= last);
+        QVERIFY(schedule.dueBy(due) >= index + 1);
+        if (due > last)
+            QCOMPARE(schedule.dueBy(due - 1ns), index);
+        last = due;
     }
 }
 

@@ -35,6 +35,7 @@ private:
     QCommandLineOption dataOption;
     QCommandLineOption delayOption;
     QCommandLineOption baudOption;
+    QCommandLineOption usbLatencyOption;
     QCommandLineOption pauseAfterOption;
     QCommandLineOption pauseOption;
     QCommandLineOption hangUpAfterOption;

@@ -15,6 +15,10 @@ struct SimulatorSettings
     std::chrono::milliseconds delay{1000};
     // The pace of the reply with 8N1 framing; 0 sends as fast as the line takes the bytes.
     int baudRate = 9600;
+    // Delivery as through a USB-to-serial adapter whose latency timer has this period: the bytes
+    // come in packets of up to 62 at the timer's ticks (or sooner when a packet is full);
+    // 0: each byte as it comes off the line.
+    std::chrono::milliseconds usbLatency{0};
     // A pause of `pause` after this many bytes of the reply; negative: no pause.
     qint64 pauseAfter = -1;
     std::chrono::milliseconds pause{0};

@@ -9,8 +9,10 @@ using std::chrono::nanoseconds;
 // the baud rate, is the byte's offset on the line.
 static constexpr qint64 BitTimesPerByteNs = 10'000'000'000;
 
-TransferSchedule::TransferSchedule(qint64 size, int baudRate, qint64 pauseAfter, nanoseconds pause)
-    : size(size), baudRate(baudRate), pauseAfter(pauseAfter), pause(pause)
+TransferSchedule::TransferSchedule(qint64 size, int baudRate, qint64 pauseAfter, nanoseconds pause,
+                                   nanoseconds latencyTimer)
+    : size(size), baudRate(baudRate), pauseAfter(pauseAfter), pause(pause),
+      latencyTimer(latencyTimer)
 {
 }
 
@@ -76,6 +78,45 @@ qint64 TransferSchedule::countWithin(nanoseconds elapsed) const
 
 qint64 TransferSchedule::dueBy(Clock::time_point now) const
 {
+    const qint64 onLine = onLineBy(now);
+    if (latencyTimer.count() <= 0)
+        return onLine;
+    // Everything off the line by the last tick, and every packet filled since.
+    const qint64 fullPackets = onLine / UsbPacketBytes * UsbPacketBytes;
+    return std::max(onLineBy(tickBefore(now)), fullPackets);
+}
+
+TransferSchedule::Clock::time_point TransferSchedule::dueAt(qint64 index) const
+{
+    const Clock::time_point onLine = onLineAt(index);
+    if (latencyTimer.count() <= 0 || onLine == Clock::time_point::max())
+        return onLine;
+    Clock::time_point at = tickAfter(onLine);
+    const qint64 packetEnd = (index / UsbPacketBytes + 1) * UsbPacketBytes - 1;
+    if (packetEnd < size)
+        at = std::min(at, onLineAt(packetEnd));
+    return at;
+}
+
+TransferSchedule::Clock::time_point TransferSchedule::tickBefore(Clock::time_point at) const
+{
+    if (at <= startedAt)
+        return at;
+    const auto since = at - startedAt;
+    return startedAt + since / latencyTimer * latencyTimer;
+}
+
+TransferSchedule::Clock::time_point TransferSchedule::tickAfter(Clock::time_point at) const
+{
+    if (at <= startedAt)
+        return startedAt;
+    const auto since = at - startedAt;
+    const auto ticks = (since + latencyTimer - nanoseconds(1)) / latencyTimer;
+    return startedAt + ticks * latencyTimer;
+}
+
+qint64 TransferSchedule::onLineBy(Clock::time_point now) const
+{
     const qint64 firstEnd = segmentEnd(0);
     const qint64 first = std::min(firstEnd, countWithin(now - startedAt));
     if (first < firstEnd || !hasPause() || !resumed)
@@ -83,7 +124,7 @@ qint64 TransferSchedule::dueBy(Clock::time_point now) const
     return pauseAfter + std::min(size - pauseAfter, countWithin(now - resumeAt));
 }
 
-TransferSchedule::Clock::time_point TransferSchedule::dueAt(qint64 index) const
+TransferSchedule::Clock::time_point TransferSchedule::onLineAt(qint64 index) const
 {
     if (!hasPause() || index < pauseAfter)
         return startedAt + offsetOf(index);

@@ -8,14 +8,22 @@
 // of the transfer, so a sender that fell behind catches up in a burst instead of drifting for
 // the rest of the reply. A pause inside the reply starts when the byte before it actually went
 // out, so that the silence on the line is as long as asked even after a late byte.
+// With a latency timer the bytes are delivered as a USB-to-serial adapter hands them to the
+// computer: a byte that has come off the line waits in the adapter until its packet of
+// UsbPacketBytes is full or the timer's next tick, whichever comes first.
 class TransferSchedule
 {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // The payload of one packet of a full-speed USB adapter (64 bytes less two status bytes).
+    static constexpr qint64 UsbPacketBytes = 62;
+
     // baudRate 0: every byte is due at once. A pause applies when 0 <= pauseAfter < size.
+    // latencyTimer 0: every byte is delivered when it has come off the line.
     explicit TransferSchedule(qint64 size = 0, int baudRate = 0, qint64 pauseAfter = -1,
-                              std::chrono::nanoseconds pause = {});
+                              std::chrono::nanoseconds pause = {},
+                              std::chrono::nanoseconds latencyTimer = {});
 
     // How long one byte occupies the line with 8N1 framing (10 bits); zero when unpaced.
     static std::chrono::nanoseconds byteTime(int baudRate);
@@ -38,6 +46,12 @@ public:
 
 private:
     bool hasPause() const;
+    // When the bytes come off the line, before an adapter holds them back.
+    qint64 onLineBy(Clock::time_point now) const;
+    Clock::time_point onLineAt(qint64 index) const;
+    // The latency timer's last tick at or before `at`, and its first tick at or after it.
+    Clock::time_point tickBefore(Clock::time_point at) const;
+    Clock::time_point tickAfter(Clock::time_point at) const;
     std::chrono::nanoseconds offsetOf(qint64 index) const;
     qint64 countWithin(std::chrono::nanoseconds elapsed) const;
 
@@ -45,6 +59,7 @@ private:
     int baudRate;
     qint64 pauseAfter;
     std::chrono::nanoseconds pause;
+    std::chrono::nanoseconds latencyTimer;
     Clock::time_point startedAt;
     Clock::time_point resumeAt;
     bool resumed = false;

@@ -1,0 +1,87 @@
+#include "busyindicator.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+// The status bar's busy indicator under each style the program may run with: it moves while
+// shown, repaints only itself, and stops when hidden.
+class BusyIndicatorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void animatesAlone_data();
+    void animatesAlone();
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void BusyIndicatorTest::animatesAlone_data()
+{
+    QTest::addColumn<QString>("style");
+    // The platform's default and every style the toolkit offers here (Fusion among them).
+    QTest::newRow("default") << QString();
+    for (const QString &key : QStyleFactory::keys())
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+void BusyIndicatorTest::animatesAlone()
+{
+    QFETCH(QString, style);
+    if (!style.isEmpty())
+        QApplication::setStyle(QStyleFactory::create(style));
+
+    QMainWindow window;
+    window.resize(400, 200);
+    window.statusBar()->setStyleSheet(
+        "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }");
+    window.statusBar()->showMessage("Now initiate the download on the tester");
+    auto *indicator = new BusyIndicator(&window);
+    indicator->setMaximumSize(100, 15);
+    window.statusBar()->addPermanentWidget(indicator, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(indicator->isAnimating());
+    // A modest frame rate: at most 25 frames a second.
+    QVERIFY(BusyIndicator::frameInterval() >= 40);
+
+    const int framesBefore = indicator->frameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(indicator->frameCount() > framesBefore + 1, 10000);
+    PaintCounter barPaints(window.statusBar());
+    PaintCounter ownPaints(indicator);
+    const int start = indicator->frameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(indicator->frameCount() >= start + 8 && ownPaints.paints >= 8, 20000);
+    // Visibly busy: what it shows changes from one frame to the next.
+    const QImage before = indicator->grab().toImage();
+    const int shown = indicator->frameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(indicator->frameCount() != shown, 10000);
+    QVERIFY(indicator->grab().toImage() != before);
+    // Only the indicator repaints; the status bar and its message are left alone.
+    QCOMPARE(barPaints.paints, 0);
+
+    window.statusBar()->removeWidget(indicator);
+    QVERIFY(!indicator->isVisible());
+    QVERIFY(!indicator->isAnimating());
+}
+
+QTEST_MAIN(BusyIndicatorTest)
+#include "tst_busyindicator.moc"
