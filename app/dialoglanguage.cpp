@@ -30,10 +30,10 @@ DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent) : QDialog(pa
         ui.languageCombo->setItemData(n, code, Qt::UserRole + 1);
 
         // Later matches win, so of two catalogues in the system's language the last is taken.
-        const bool matches = storedPath.isEmpty()
-                                 ? locale.language() == system.language()
-                                 : !storedFile.isEmpty() &&
-                                       QFileInfo(path).canonicalFilePath() == storedFile;
+        const bool matches =
+            storedPath.isEmpty()
+                ? locale.language() == system.language()
+                : !storedFile.isEmpty() && QFileInfo(path).canonicalFilePath() == storedFile;
         if (matches)
             ui.languageCombo->setCurrentIndex(n);
     }

@@ -147,8 +147,8 @@ QString summary(const RunRecord &record)
         return QStringLiteral("void: the simulator stalled for %1")
             .arg(msText(record.number(Figure::SimulatorGapMs)));
     QStringList parts;
-    for (const QString &name :
-         {Figure::LatencyMs, Figure::WallMs, Figure::StallMs, Figure::IdleStallMs, Figure::StartUpMs}) {
+    for (const QString &name : {Figure::LatencyMs, Figure::WallMs, Figure::StallMs,
+                                Figure::IdleStallMs, Figure::StartUpMs}) {
         if (record.has(name))
             parts.append(QStringLiteral("%1 %2").arg(name, msText(record.number(name))));
     }
@@ -213,8 +213,8 @@ RunRecord Benchmark::runChild(const QString &program, const QStringList &argumen
     }
     const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     record.setText(Figure::Error, QStringLiteral("no result (exit status %1): %2")
-                                                .arg(process.exitCode())
-                                                .arg(err.right(300)));
+                                      .arg(process.exitCode())
+                                      .arg(err.right(300)));
     return record;
 }
 
@@ -226,8 +226,8 @@ QList<RunRecord> Benchmark::measure(const QString &scenario, int runs, int timeo
     while (good < runs && attempts < runs * AttemptsPerRun) {
         ++attempts;
         const RunRecord record =
-            runChild(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--child"), scenario}, timeoutMs, environment());
+            runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), scenario},
+                     timeoutMs, environment());
         results.append(record);
         progress()
             << QStringLiteral("  %1 run %2: %3").arg(scenario).arg(attempts).arg(summary(record))
@@ -238,8 +238,7 @@ QList<RunRecord> Benchmark::measure(const QString &scenario, int runs, int timeo
         }
         ++good;
         if (!record.text(Figure::Error).isEmpty())
-            failures.append(scenario + QStringLiteral(": ") +
-                            record.text(Figure::Error));
+            failures.append(scenario + QStringLiteral(": ") + record.text(Figure::Error));
     }
     return results;
 }
@@ -322,11 +321,10 @@ QList<RunRecord> Benchmark::measureStartUp(int runs)
     // Turn about with the empty window, so that both meet the same state of the machine.
     for (int i = 0; i < runs; ++i) {
         RunRecord own = startUpOnce(program, {});
-        const RunRecord bare = startUpOnce(QCoreApplication::applicationFilePath(),
-                                           {QStringLiteral("--bare-window")});
+        const RunRecord bare =
+            startUpOnce(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")});
         if (bare.has(Figure::StartUpMs))
-            own.setNumber(Figure::BareStartUpMs,
-                          bare.number(Figure::StartUpMs));
+            own.setNumber(Figure::BareStartUpMs, bare.number(Figure::StartUpMs));
         if (!bare.text(Figure::Error).isEmpty())
             failures.append(QStringLiteral("empty window: ") + bare.text(Figure::Error));
         if (!own.text(Figure::Error).isEmpty())
@@ -350,10 +348,9 @@ int Benchmark::run()
     }
     const auto runs = [this](int n) { return quick ? 1 : n; };
     const QList<QPair<QString, int>> plan = {
-        {Scenario::Latency, runs(LatencyRuns)}, {Scenario::Paced, runs(PacedRuns)},
-        {Scenario::PacedUsb, runs(PacedRuns)},  {Scenario::Idle, runs(IdleRuns)},
-        {Scenario::Burst, runs(BurstRuns)},
-        {Scenario::LongLine, runs(BurstRuns)},
+        {Scenario::Latency, runs(LatencyRuns)},     {Scenario::Paced, runs(PacedRuns)},
+        {Scenario::PacedUsb, runs(PacedRuns)},      {Scenario::Idle, runs(IdleRuns)},
+        {Scenario::Burst, runs(BurstRuns)},         {Scenario::LongLine, runs(BurstRuns)},
         {Scenario::Table, runs(TableFigure::Runs)},
     };
     const QMap<QString, int> timeouts = {{Scenario::Latency, 30000},
@@ -362,8 +359,7 @@ int Benchmark::run()
                                          {Scenario::Idle, 40000},
                                          {Scenario::Burst, 240000},
                                          {Scenario::LongLine, 180000},
-                                         {Scenario::Table,
-                                          TableFigure::TimeoutMs}};
+                                         {Scenario::Table, TableFigure::TimeoutMs}};
     for (const auto &step : plan) {
         progress() << step.first << ": " << step.second << " run(s)" << Qt::endl;
         records.insert(step.first, measure(step.first, step.second, timeouts.value(step.first)));
@@ -402,12 +398,11 @@ void Benchmark::judge(GoalTable *table) const
         QStringLiteral("<= %1").arg(msText(wallGoal)),
         GoalTable::verdict(wallMs >= 0 && lineMs >= 0 && latencyMs >= 0 && wallMs <= wallGoal));
     const double pacedCpu = medianOf(paced, Figure::CpuShare);
-    table->addRow(QStringLiteral("2 Paced: program's CPU (share of a core)"),
-                  percentText(pacedCpu),
-                  QStringLiteral("idle window %1")
-                      .arg(percentText(medianOf(paced, Figure::WindowCpuShare))),
-                  QStringLiteral("<= %1").arg(percentText(PacedCpuShare)),
-                  GoalTable::verdict(pacedCpu >= 0 && pacedCpu <= PacedCpuShare));
+    table->addRow(
+        QStringLiteral("2 Paced: program's CPU (share of a core)"), percentText(pacedCpu),
+        QStringLiteral("idle window %1").arg(percentText(medianOf(paced, Figure::WindowCpuShare))),
+        QStringLiteral("<= %1").arg(percentText(PacedCpuShare)),
+        GoalTable::verdict(pacedCpu >= 0 && pacedCpu <= PacedCpuShare));
     // The same download through a USB adapter's packets, beside the worst case above.
     const QList<RunRecord> pacedUsb = records.value(Scenario::PacedUsb);
     table->addRow(QStringLiteral("2 Paced, USB adapter (16 ms timer): CPU"),
@@ -419,8 +414,7 @@ void Benchmark::judge(GoalTable *table) const
     const double idleCpu = medianOf(idle, Figure::CpuShare);
     int waiting = 0;
     int idleRuns = 0;
-    const QString waitingText =
-        flagCount(idle, Figure::StillWaiting, &waiting, &idleRuns);
+    const QString waitingText = flagCount(idle, Figure::StillWaiting, &waiting, &idleRuns);
     table->addRow(
         QStringLiteral("3 Idle wait %1 s: program's CPU (share of a core)")
             .arg(ChildScenarios::IdleSeconds),
@@ -433,11 +427,9 @@ void Benchmark::judge(GoalTable *table) const
     const QList<RunRecord> burst = records.value(Scenario::Burst);
     int complete = 0;
     int burstRuns = 0;
-    const QString burstComplete =
-        flagCount(burst, Figure::Complete, &complete, &burstRuns);
+    const QString burstComplete = flagCount(burst, Figure::Complete, &complete, &burstRuns);
     int paneComplete = 0;
-    const QString burstPane =
-        flagCount(burst, Figure::PaneComplete, &paneComplete, &burstRuns);
+    const QString burstPane = flagCount(burst, Figure::PaneComplete, &paneComplete, &burstRuns);
     table->addRow(QStringLiteral("4 Burst 4 MiB: every byte in receivedData"),
                   QStringLiteral("%1 runs").arg(burstComplete),
                   QStringLiteral("pane complete in %1 after %2")
@@ -447,8 +439,7 @@ void Benchmark::judge(GoalTable *table) const
     // Each run against its own plain reader: the machine's speed changes from run to run.
     const double rate = medianOf(burst, Figure::BytesPerSecond);
     const double plainRate = medianOf(burst, Figure::PlainBytesPerSecond);
-    const double ratio = medianRatio(burst, Figure::BytesPerSecond,
-                                     Figure::PlainBytesPerSecond);
+    const double ratio = medianRatio(burst, Figure::BytesPerSecond, Figure::PlainBytesPerSecond);
     table->addRow(QStringLiteral("4 Burst: throughput into receivedData"), rateText(rate),
                   QStringLiteral("plain poll+read %1; %2 of it per run")
                       .arg(rateText(plainRate), percentText(ratio)),
@@ -456,15 +447,13 @@ void Benchmark::judge(GoalTable *table) const
                   GoalTable::verdict(ratio >= ThroughputShare));
     const double stall = medianOf(burst, Figure::StallMs);
     const double idleStall = medianOf(burst, Figure::IdleStallMs);
-    const double stallBeyond =
-        medianDifference(burst, Figure::StallMs, Figure::IdleStallMs);
+    const double stallBeyond = medianDifference(burst, Figure::StallMs, Figure::IdleStallMs);
     table->addRow(QStringLiteral("4 Burst: longest stall of the GUI loop"), msText(stall),
                   QStringLiteral("idle loop %1; %2 beyond per run")
                       .arg(msText(idleStall), msText(stallBeyond)),
                   QStringLiteral("<= idle + %1").arg(msText(StallAllowanceMs)),
                   GoalTable::verdict(stall >= 0 && stallBeyond <= StallAllowanceMs));
-    const double growth =
-        medianDifference(burst, Figure::PeakBytes, Figure::FootprintBytes);
+    const double growth = medianDifference(burst, Figure::PeakBytes, Figure::FootprintBytes);
     const double footprint = medianOf(burst, Figure::FootprintBytes);
     const double memoryGoal = MemoryFactor * ChildScenarios::BurstSize;
     table->addRow(QStringLiteral("4 Burst: peak memory above idle"),
@@ -476,15 +465,12 @@ void Benchmark::judge(GoalTable *table) const
     const QList<RunRecord> longLine = records.value(Scenario::LongLine);
     const double lineStall = medianOf(longLine, Figure::StallMs);
     const double lineIdleStall = medianOf(longLine, Figure::IdleStallMs);
-    const double lineBeyond =
-        medianDifference(longLine, Figure::StallMs, Figure::IdleStallMs);
+    const double lineBeyond = medianDifference(longLine, Figure::StallMs, Figure::IdleStallMs);
     int lineComplete = 0;
     int lineRuns = 0;
-    const QString completeText =
-        flagCount(longLine, Figure::Complete, &lineComplete, &lineRuns);
+    const QString completeText = flagCount(longLine, Figure::Complete, &lineComplete, &lineRuns);
     int linePane = 0;
-    const QString linePaneText =
-        flagCount(longLine, Figure::PaneComplete, &linePane, &lineRuns);
+    const QString linePaneText = flagCount(longLine, Figure::PaneComplete, &linePane, &lineRuns);
     table->addRow(QStringLiteral("5 No line feeds, 256 KiB: longest GUI stall"), msText(lineStall),
                   QStringLiteral("idle loop %1; %2 beyond per run; bytes %3, pane %4")
                       .arg(msText(lineIdleStall), msText(lineBeyond), completeText, linePaneText),
@@ -514,12 +500,10 @@ void Benchmark::addBreakdown(GoalTable *table) const
     int pacedComplete = 0;
     int pacedPane = 0;
     int pacedRuns = 0;
-    const QList<RunRecord> pacedAll = latency + records.value(Scenario::Paced) +
-                                      records.value(Scenario::PacedUsb);
-    const QString dataText =
-        flagCount(pacedAll, Figure::Complete, &pacedComplete, &pacedRuns);
-    const QString paneText =
-        flagCount(pacedAll, Figure::PaneComplete, &pacedPane, &pacedRuns);
+    const QList<RunRecord> pacedAll =
+        latency + records.value(Scenario::Paced) + records.value(Scenario::PacedUsb);
+    const QString dataText = flagCount(pacedAll, Figure::Complete, &pacedComplete, &pacedRuns);
+    const QString paneText = flagCount(pacedAll, Figure::PaneComplete, &pacedPane, &pacedRuns);
     table->addNote(
         QStringLiteral("paced downloads: every byte in receivedData in %1 runs, the whole "
                        "reply in the pane when the save dialog came in %2 runs")

@@ -173,8 +173,7 @@ RunRecord idle()
     record.setNumber(Figure::WindowCpuShare, cpuShareOver(&rig, 3000));
     rig.clickDownload();
     record.setNumber(Figure::CpuShare, cpuShareOver(&rig, IdleSeconds * 1000));
-    record.setNumber(Figure::WorkerCpuShare,
-                     double(rig.workerCpuNs()) / 1e9 / IdleSeconds);
+    record.setNumber(Figure::WorkerCpuShare, double(rig.workerCpuNs()) / 1e9 / IdleSeconds);
     record.setFlag(Figure::StillWaiting, rig.window()->isDownloading());
     rig.clickCancel();
     return record;
@@ -225,14 +224,11 @@ bool unpacedDownload(DownloadRig *rig, const QByteArray &reply, int reports, Run
                     QByteArray(reply).replace("\r", QByteArray()).replace("\n", QByteArray())));
     if (rig->allDataSeen()) {
         const double transferMs = ms(rig->allDataAt() - report.firstByteAt);
-        record->setNumber(Figure::BytesPerSecond,
-                          double(reply.size()) / (transferMs / 1000));
+        record->setNumber(Figure::BytesPerSecond, double(reply.size()) / (transferMs / 1000));
         record->setNumber(Figure::TransferMs, transferMs);
         // How busy each thread was while the bytes came: which of them set the pace.
-        record->setNumber(Figure::GuiBusy,
-                          double(rig->guiCpuToAllDataNs()) / 1e6 / transferMs);
-        record->setNumber(Figure::WorkerBusy,
-                          double(rig->workerCpuNs()) / 1e6 / transferMs);
+        record->setNumber(Figure::GuiBusy, double(rig->guiCpuToAllDataNs()) / 1e6 / transferMs);
+        record->setNumber(Figure::WorkerBusy, double(rig->workerCpuNs()) / 1e6 / transferMs);
     }
     record->setNumber(Figure::DownloadMs, ms(rig->dialogAt() - rig->clickedAt()));
     measureIdleLoop(rig, record);
@@ -257,8 +253,7 @@ RunRecord burst()
     judgeReport(rig, 1, &record);
     const TransferReport plainReport = rig.reports().constFirst();
     record.setNumber(Figure::PlainBytesPerSecond,
-                     double(plain.bytes) /
-                         (ms(plain.lastByteAt - plainReport.firstByteAt) / 1000));
+                     double(plain.bytes) / (ms(plain.lastByteAt - plainReport.firstByteAt) / 1000));
     DownloadRig::runEventLoop(300);
 
     unpacedDownload(&rig, reply, 2, &record);
@@ -281,9 +276,8 @@ RunRecord longLine()
 
 QStringList names()
 {
-    return {Scenario::Latency, Scenario::Paced, Scenario::PacedUsb,
-            Scenario::Idle,    Scenario::Burst, Scenario::LongLine,
-            Scenario::Table};
+    return {Scenario::Latency, Scenario::Paced,    Scenario::PacedUsb, Scenario::Idle,
+            Scenario::Burst,   Scenario::LongLine, Scenario::Table};
 }
 
 RunRecord run(const QString &name)

@@ -146,8 +146,7 @@ bool DownloadRig::waitForEnd(int timeoutMs)
     connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&catcher, &DialogCatcher::saveDialogShown, &loop, &QEventLoop::quit,
             Qt::QueuedConnection);
-    connect(&catcher, &DialogCatcher::messageShown, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
+    connect(&catcher, &DialogCatcher::messageShown, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     giveUp.start(timeoutMs);
     if (!sawSaveDialog() && catcher.messages().isEmpty())
         loop.exec();
@@ -162,8 +161,7 @@ bool DownloadRig::waitForPane(int timeoutMs)
     // when it stays the same for several ticks.
     constexpr int LookMs = 50;
     constexpr int StableLooks = 4;
-    const OutputView *pane =
-        mainWindow->findChild<OutputView *>(QStringLiteral("outputTextEdit"));
+    const OutputView *pane = mainWindow->findChild<OutputView *>(QStringLiteral("outputTextEdit"));
     const QDeadlineTimer deadline(timeoutMs);
     int last = -1;
     int stable = 0;

@@ -117,8 +117,7 @@ int CommandLine::parse(const QStringList &arguments)
         for (const QCommandLineOption &option :
              {portOption, outputOption, germanOption, waitOption}) {
             if (parser.isSet(option))
-                return usageError(
-                    tr("'summary' takes no option --%1.").arg(option.names().last()));
+                return usageError(tr("'summary' takes no option --%1.").arg(option.names().last()));
         }
         files = positional.mid(1);
         if (files.isEmpty())
@@ -203,8 +202,8 @@ int CommandLine::download(DownloadCommand::Options options) const
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
     // A second Ctrl-C ends the program at once, in case the clean end hangs on a blocked output.
-    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate
-                                  | StopSignalWatcher::HangUp,
+    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate |
+                                  StopSignalWatcher::HangUp,
                               StopSignalWatcher::Repeat::EndsProcess);
     if (!watcher.install())
         printError(tr("Ctrl-C will end the program without writing anything: %1")
@@ -281,8 +280,7 @@ int CommandLine::chooseAdapter(DownloadCommand::Options &options, StopSignalWatc
     options.port = port.devicePath;
     // --wait bounds the whole time until the first byte, the wait for the adapter included.
     if (limitMs >= 0)
-        options.firstByteLimitMs =
-            int(qMax<qint64>(1, limitMs - autoPort.elapsedMilliseconds()));
+        options.firstByteLimitMs = int(qMax<qint64>(1, limitMs - autoPort.elapsedMilliseconds()));
     return -1;
 }
 

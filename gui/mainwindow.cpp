@@ -29,12 +29,12 @@
 
 namespace {
 
-const char StatusBarStyle[] = "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }";
+const char StatusBarStyle[] =
+    "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }";
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
+MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     ui.setupUi(this);
 
@@ -183,9 +183,8 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout()
 {
-    const QString text =
-        tr("Raduz Lumadex\n\n %1\n",
-           "The %1 is replaced with the version number so please don't remove it!")
-            .arg(QCoreApplication::applicationVersion());
+    const QString text = tr("Raduz Lumadex\n\n %1\n",
+                            "The %1 is replaced with the version number so please don't remove it!")
+                             .arg(QCoreApplication::applicationVersion());
     showAboutBox(this, tr("About Corvane Raduz Lumadex", "Title of the About box"), text);
 }

@@ -39,8 +39,7 @@ void MainWindow::saveFile()
     QFileDialog dialog(this, tr("Save downloaded data to file"), startPath, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectNameFilter(csvFilter);
-    lastFilePath =
-        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    lastFilePath = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (lastFilePath.isEmpty()) {
         showKeptMessage();
         return;

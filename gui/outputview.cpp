@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QPen>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <climits>

@@ -43,8 +43,7 @@ bool hasExpired(Clock::time_point deadline)
 }
 
 // Repeats a system call that a signal interrupted before it could do anything.
-template<typename Call>
-auto retryOnInterrupt(Call call) -> decltype(call())
+template <typename Call> auto retryOnInterrupt(Call call) -> decltype(call())
 {
     decltype(call()) result;
     do {
@@ -60,10 +59,9 @@ struct StandardSpeed
 };
 
 const StandardSpeed standardSpeeds[] = {
-    {50, B50},         {75, B75},         {110, B110},     {134, B134},
-    {150, B150},       {200, B200},       {300, B300},     {600, B600},
-    {1200, B1200},     {1800, B1800},     {2400, B2400},   {4800, B4800},
-    {9600, B9600},     {19200, B19200},   {38400, B38400},
+    {50, B50},           {75, B75},     {110, B110},   {134, B134},     {150, B150},
+    {200, B200},         {300, B300},   {600, B600},   {1200, B1200},   {1800, B1800},
+    {2400, B2400},       {4800, B4800}, {9600, B9600}, {19200, B19200}, {38400, B38400},
 #ifdef B57600
     {57600, B57600},
 #endif
@@ -172,8 +170,8 @@ Clock::time_point writeDeadlineFor(const COMMTIMEOUTS &t, std::int64_t size)
 {
     if (t.WriteTotalTimeoutMultiplier == 0 && t.WriteTotalTimeoutConstant == 0)
         return NoDeadline;
-    return deadlineIn(std::int64_t(t.WriteTotalTimeoutConstant)
-                      + perByteMs(t.WriteTotalTimeoutMultiplier, size));
+    return deadlineIn(std::int64_t(t.WriteTotalTimeoutConstant) +
+                      perByteMs(t.WriteTotalTimeoutMultiplier, size));
 }
 
 bool setCharacterSize(termios *t, BYTE byteSize)
@@ -372,8 +370,8 @@ bool NativePort::open(const std::string &devicePath)
 
     // TIOCEXCL turns away later openers, but not one running as root; the lock stops that one
     // too, and every other program that locks its ports the same way.
-    if (retryOnInterrupt([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == -1
-        || ::ioctl(fd, TIOCEXCL) == -1) {
+    if (retryOnInterrupt([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == -1 ||
+        ::ioctl(fd, TIOCEXCL) == -1) {
         const int openError = errno;
         ::close(fd);
         return fail(openError);
@@ -468,8 +466,8 @@ bool NativePort::setState(const DCB &dcb)
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
 
-    if (!setCharacterSize(&t, dcb.ByteSize) || !setParity(&t, dcb.Parity, dcb.fParity != 0)
-        || !setStopBits(&t, dcb.StopBits) || dcb.BaudRate == 0)
+    if (!setCharacterSize(&t, dcb.ByteSize) || !setParity(&t, dcb.Parity, dcb.fParity != 0) ||
+        !setStopBits(&t, dcb.StopBits) || dcb.BaudRate == 0)
         return fail(EINVAL);
     if (dcb.fOutxCtsFlow || dcb.fRtsControl == RTS_CONTROL_HANDSHAKE)
         t.c_cflag |= CRTSCTS;
@@ -499,8 +497,8 @@ bool NativePort::setState(const DCB &dcb)
     // With hardware handshake the driver moves RTS itself.
     if (!setModemLine(TIOCM_DTR, dcb.fDtrControl != DTR_CONTROL_DISABLE))
         return false;
-    if (dcb.fRtsControl != RTS_CONTROL_HANDSHAKE
-        && !setModemLine(TIOCM_RTS, dcb.fRtsControl != RTS_CONTROL_DISABLE))
+    if (dcb.fRtsControl != RTS_CONTROL_HANDSHAKE &&
+        !setModemLine(TIOCM_RTS, dcb.fRtsControl != RTS_CONTROL_DISABLE))
         return false;
     return true;
 }
@@ -509,8 +507,8 @@ bool NativePort::setModemLine(int line, bool raised)
 {
     const int fd = int(handle);
     const unsigned long request = raised ? TIOCMBIS : TIOCMBIC;
-    if (retryOnInterrupt([&] { return ::ioctl(fd, request, &line); }) == -1
-        && !lacksModemLines(errno))
+    if (retryOnInterrupt([&] { return ::ioctl(fd, request, &line); }) == -1 &&
+        !lacksModemLines(errno))
         return fail(errno);
     return true;
 }
@@ -630,8 +628,7 @@ void NativePort::flush()
         if (pending <= 0 || hasExpired(writeDeadline))
             return;
         // A short rest between looks; an interrupted one simply looks again sooner.
-        const int rest =
-            writeDeadline == NoDeadline ? 2 : std::min(2, remainingMs(writeDeadline));
+        const int rest = writeDeadline == NoDeadline ? 2 : std::min(2, remainingMs(writeDeadline));
         ::poll(nullptr, 0, rest);
     }
 }

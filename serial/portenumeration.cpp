@@ -90,9 +90,8 @@ void readPortInfo(const DeviceRecord &device, PortInfo &info)
     readUsbIds(hardwareId, info);
     // The friendly name ends with the port name in brackets, which the chooser shows anyway.
     const QString suffix = QStringLiteral(" (") + info.portName + QLatin1Char(')');
-    info.description = info.friendlyName.endsWith(suffix)
-                           ? info.friendlyName.chopped(suffix.size())
-                           : info.friendlyName;
+    info.description = info.friendlyName.endsWith(suffix) ? info.friendlyName.chopped(suffix.size())
+                                                          : info.friendlyName;
 }
 
 void appendComPorts(const QList<DeviceRecord> &devices, QList<PortInfo> &list)

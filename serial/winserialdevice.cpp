@@ -161,13 +161,9 @@ qint64 WinSerialDevice::writeData(const char *data, qint64 size)
     return count;
 }
 
-void WinSerialDevice::aboutToSetTimeouts(COMMTIMEOUTS *)
-{
-}
+void WinSerialDevice::aboutToSetTimeouts(COMMTIMEOUTS *) {}
 
-void WinSerialDevice::aboutToSetCommState()
-{
-}
+void WinSerialDevice::aboutToSetCommState() {}
 
 void WinSerialDevice::reportFailure(const char *text, int code)
 {

@@ -221,8 +221,8 @@ void WorkerThread::sendPhase()
         return;
     qint64 sent = 0;
     for (;;) {
-        const qint64 count = device->write(writeBuffer.constData() + sent,
-                                           writeBuffer.size() - sent);
+        const qint64 count =
+            device->write(writeBuffer.constData() + sent, writeBuffer.size() - sent);
         // A failed write keeps the whole buffer for the next cycle.
         if (count < 0) {
             noteFailure(false);

@@ -63,8 +63,8 @@ QList<CataloguesTest::Message> CataloguesTest::read(const QString &path, QString
         } else if (xml.name() == QLatin1String("message")) {
             message = Message();
             message.context = context;
-            message.numerus = xml.attributes().value(QLatin1String("numerus")) ==
-                              QLatin1String("yes");
+            message.numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("comment")) {
@@ -181,8 +181,7 @@ void CataloguesTest::compiledCatalogueAnswers()
         const QByteArray comment = message.comment.toUtf8();
         const char *disambiguation = comment.isEmpty() ? nullptr : comment.constData();
         const auto lookUp = [&](int n) {
-            return translator.translate(context.constData(), source.constData(), disambiguation,
-                                        n);
+            return translator.translate(context.constData(), source.constData(), disambiguation, n);
         };
         if (!message.numerus) {
             QCOMPARE(lookUp(-1), message.translation);

@@ -250,26 +250,36 @@ void DialogLanguageTest::preselection_data()
     // working directory (the folder above it) otherwise; "listed" names the folder the dialog
     // lists: in full, or relative as the working directory's is.
     QTest::newRow("system language, nothing stored")
-        << QStringList({"a_en.qm", "b_de.qm", "c_nl.qm"}) << "" << "full" << 1;
-    QTest::newRow("no entry in the system language")
-        << QStringList({"a_en.qm", "c_nl.qm"}) << "" << "full" << 0;
+        << QStringList({"a_en.qm", "b_de.qm", "c_nl.qm"}) << ""
+        << "full" << 1;
+    QTest::newRow("no entry in the system language") << QStringList({"a_en.qm", "c_nl.qm"}) << ""
+                                                     << "full" << 0;
     QTest::newRow("two in the system language, the later wins")
-        << QStringList({"a_de.qm", "b_en.qm", "c_de.qm"}) << "" << "full" << 2;
+        << QStringList({"a_de.qm", "b_en.qm", "c_de.qm"}) << ""
+        << "full" << 2;
     QTest::newRow("stored path wins over the system language")
-        << QStringList({"a_de.qm", "b_en.qm"}) << "@/b_en.qm" << "full" << 1;
+        << QStringList({"a_de.qm", "b_en.qm"}) << "@/b_en.qm"
+        << "full" << 1;
     QTest::newRow("stored path gone: first, system language not asked")
-        << QStringList({"a_en.qm", "b_de.qm"}) << "@/gone_fr.qm" << "full" << 0;
+        << QStringList({"a_en.qm", "b_de.qm"}) << "@/gone_fr.qm"
+        << "full" << 0;
     QTest::newRow("stored path spelt differently, same file")
-        << QStringList({"a_en.qm", "b_de.qm"}) << "@/./b_de.qm" << "full" << 1;
+        << QStringList({"a_en.qm", "b_de.qm"}) << "@/./b_de.qm"
+        << "full" << 1;
     QTest::newRow("stored relative, listed in full")
-        << QStringList({"a_de.qm", "b_en.qm"}) << "Translations/b_en.qm" << "full" << 1;
+        << QStringList({"a_de.qm", "b_en.qm"}) << "Translations/b_en.qm"
+        << "full" << 1;
     QTest::newRow("stored in full, listed relative")
-        << QStringList({"a_de.qm", "b_en.qm"}) << "@/b_en.qm" << "relative" << 1;
+        << QStringList({"a_de.qm", "b_en.qm"}) << "@/b_en.qm"
+        << "relative" << 1;
     QTest::newRow("stored relative, listed relative")
-        << QStringList({"a_de.qm", "b_en.qm"}) << "Translations/b_en.qm" << "relative" << 1;
-    QTest::newRow("stored without suffix") << QStringList({"a_de.qm", "b_en.qm"})
-                                           << "Translations/b_en" << "full" << 1;
-    QTest::newRow("nothing to choose") << QStringList() << "" << "full" << -1;
+        << QStringList({"a_de.qm", "b_en.qm"}) << "Translations/b_en.qm"
+        << "relative" << 1;
+    QTest::newRow("stored without suffix")
+        << QStringList({"a_de.qm", "b_en.qm"}) << "Translations/b_en"
+        << "full" << 1;
+    QTest::newRow("nothing to choose") << QStringList() << ""
+                                       << "full" << -1;
 }
 
 void DialogLanguageTest::preselection()

@@ -42,10 +42,7 @@ private:
     bool run(const QString &program, const QString &workDirectory, const QString &probe,
              Run &result);
     // The program's own files: Translations/ and Help/.
-    QString appDir() const
-    {
-        return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_DATAROOT);
-    }
+    QString appDir() const { return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_DATAROOT); }
     QString dataDir() const { return prefix.path() + QStringLiteral("/" LUMADEX_INSTALL_DATADIR); }
     QString installedProgram() const
     {
@@ -89,13 +86,13 @@ void InstallationTest::installedFiles_data()
                                     "/Help/VarnholtSolarQuillonHelp_de.html";
     QTest::newRow("desktop entry")
         << "/" LUMADEX_INSTALL_DATADIR "/applications/" LUMADEX_DESKTOP_FILE_NAME ".desktop";
-    QTest::newRow("metainfo")
-        << "/" LUMADEX_INSTALL_DATADIR "/metainfo/" LUMADEX_DESKTOP_FILE_NAME ".metainfo.xml";
+    QTest::newRow("metainfo") << "/" LUMADEX_INSTALL_DATADIR "/metainfo/" LUMADEX_DESKTOP_FILE_NAME
+                                 ".metainfo.xml";
     QTest::newRow("icon") << "/" LUMADEX_INSTALL_DATADIR
                              "/icons/hicolor/32x32/apps/" LUMADEX_DESKTOP_FILE_NAME ".png";
-    QTest::newRow("scalable icon") << "/" LUMADEX_INSTALL_DATADIR
-                                      "/icons/hicolor/scalable/apps/" LUMADEX_DESKTOP_FILE_NAME
-                                      ".svg";
+    QTest::newRow("scalable icon")
+        << "/" LUMADEX_INSTALL_DATADIR "/icons/hicolor/scalable/apps/" LUMADEX_DESKTOP_FILE_NAME
+           ".svg";
     QTest::newRow("manual page") << "/" LUMADEX_INSTALL_MANDIR "/man1/raduz-lumadex.1.gz";
     QTest::newRow("completion") << "/" LUMADEX_INSTALL_DATADIR
                                    "/bash-completion/completions/raduz-lumadex-cli";

@@ -674,9 +674,8 @@ void StartUpTest::helpOpensPageOfChosenLanguage()
     QVERIFY(finished);
 
     // Found beside the program, not in the working directory the test moved into.
-    const QUrl expected =
-        QUrl::fromLocalFile(builtProgramFolder() +
-                            QStringLiteral("/Help/VarnholtSolarQuillonHelp_%1.html").arg(code));
+    const QUrl expected = QUrl::fromLocalFile(
+        builtProgramFolder() + QStringLiteral("/Help/VarnholtSolarQuillonHelp_%1.html").arg(code));
     QCOMPARE(catcher.urls, QList<QUrl>({expected}));
 }
 
@@ -781,7 +780,8 @@ void StartUpTest::startedFromAnotherFolder()
         auto *dialog = UiScript::modal<DialogLanguage>();
         if (!dialog)
             return false;
-        preselected = dialog->findChild<QComboBox *>(QStringLiteral("languageCombo"))->currentText();
+        preselected =
+            dialog->findChild<QComboBox *>(QStringLiteral("languageCombo"))->currentText();
         dialog->reject();
         return true;
     });

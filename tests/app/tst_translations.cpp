@@ -313,8 +313,7 @@ void TranslationsTest::missingToolkitCatalogueIsNoFailure()
     QVERIFY(installTranslations(&owner, translationsFolder()));
     QCOMPARE(QLocale().language(), QLocale::English);
     QCOMPARE(translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    QCOMPARE(translate("MainWindow", "&Change Language..."),
-             QStringLiteral("&Change Language..."));
+    QCOMPARE(translate("MainWindow", "&Change Language..."), QStringLiteral("&Change Language..."));
 }
 
 void TranslationsTest::germanToolkitDialogs()
@@ -399,26 +398,38 @@ void TranslationsTest::translationsDirectory_data()
     // folder and "%" for share/raduz-lumadex beside it; "same" makes the program's folder the
     // working directory.
     const QStringList both = {"~/Translations", "@/Translations", "%/Translations"};
-    QTest::newRow("catalogue here") << "catalogue" << "catalogue" << "Translations" << both;
-    QTest::newRow("none here, catalogue beside the program")
-        << "none" << "catalogue" << "@/Translations" << both;
-    QTest::newRow("an empty folder here is passed over")
-        << "empty" << "catalogue" << "@/Translations" << both;
-    QTest::newRow("the toolkit's catalogue alone is passed over")
-        << "toolkit only" << "catalogue" << "@/Translations" << both;
-    QTest::newRow("a file of that name is no folder")
-        << "file" << "catalogue" << "@/Translations" << both;
-    QTest::newRow("none anywhere") << "none" << "none" << "Translations" << both;
-    QTest::newRow("installed below the prefix")
-        << "none" << "installed" << "%/Translations" << both;
-    QTest::newRow("beside the program before the installed ones")
-        << "none" << "catalogue and installed" << "@/Translations" << both;
+    QTest::newRow("catalogue here") << "catalogue"
+                                    << "catalogue"
+                                    << "Translations" << both;
+    QTest::newRow("none here, catalogue beside the program") << "none"
+                                                             << "catalogue"
+                                                             << "@/Translations" << both;
+    QTest::newRow("an empty folder here is passed over") << "empty"
+                                                         << "catalogue"
+                                                         << "@/Translations" << both;
+    QTest::newRow("the toolkit's catalogue alone is passed over") << "toolkit only"
+                                                                  << "catalogue"
+                                                                  << "@/Translations" << both;
+    QTest::newRow("a file of that name is no folder") << "file"
+                                                      << "catalogue"
+                                                      << "@/Translations" << both;
+    QTest::newRow("none anywhere") << "none"
+                                   << "none"
+                                   << "Translations" << both;
+    QTest::newRow("installed below the prefix") << "none"
+                                                << "installed"
+                                                << "%/Translations" << both;
+    QTest::newRow("beside the program before the installed ones") << "none"
+                                                                  << "catalogue and installed"
+                                                                  << "@/Translations" << both;
     QTest::newRow("working directory is the program's folder")
-        << "catalogue" << "same" << "Translations"
-        << QStringList({"~/Translations", "%/Translations"});
+        << "catalogue"
+        << "same"
+        << "Translations" << QStringList({"~/Translations", "%/Translations"});
     QTest::newRow("program's folder named through a link")
-        << "catalogue" << "link" << "Translations"
-        << QStringList({"~/Translations", "%/Translations"});
+        << "catalogue"
+        << "link"
+        << "Translations" << QStringList({"~/Translations", "%/Translations"});
 }
 
 void TranslationsTest::translationsDirectory()
@@ -456,9 +467,9 @@ void TranslationsTest::translationsDirectory()
         if (what == QLatin1String("none"))
             return;
         QVERIFY(QDir().mkpath(dir));
-        const QString name = what == QLatin1String("catalogue") ? "raduzlumadex_en.qm"
+        const QString name = what == QLatin1String("catalogue")      ? "raduzlumadex_en.qm"
                              : what == QLatin1String("toolkit only") ? "qt_de.qm"
-                                                                      : QString();
+                                                                     : QString();
         if (!name.isEmpty())
             QVERIFY(QFile::copy(builtTranslations() + QLatin1Char('/') + name,
                                 dir + QLatin1Char('/') + name));
@@ -494,8 +505,8 @@ void TranslationsTest::searchFoldersByDefault()
 {
     const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                               QStringLiteral("/../share/raduz-lumadex"));
-    QCOMPARE(searchFolders(), QStringList({QDir::currentPath(),
-                                           QCoreApplication::applicationDirPath(), installed}));
+    QCOMPARE(searchFolders(),
+             QStringList({QDir::currentPath(), QCoreApplication::applicationDirPath(), installed}));
     QCOMPARE(programFolder(), QCoreApplication::applicationDirPath());
 }
 
@@ -513,8 +524,8 @@ void TranslationsTest::storedChoiceFromAnyFolder_data()
         << "/no/such/place/Translations/raduzlumadex_de.qm" << true;
     QTest::newRow("relative, a catalogue that is gone")
         << "Translations/raduzlumadex_fr.qm" << false;
-    QTest::newRow("absolute, a catalogue that is gone") << "@/Translations/raduzlumadex_fr.qm"
-                                                        << false;
+    QTest::newRow("absolute, a catalogue that is gone")
+        << "@/Translations/raduzlumadex_fr.qm" << false;
 }
 
 // Started from another folder, as a desktop launcher does: every stored form of the choice

@@ -98,8 +98,7 @@ public:
     }
 
     // The program started by a shell script, which finds it as "$0" and its arguments as "$@".
-    static std::unique_ptr<CliRun> throughShell(const QString &script,
-                                                const QStringList &arguments,
+    static std::unique_ptr<CliRun> throughShell(const QString &script, const QStringList &arguments,
                                                 const QStringList &wrapper = QStringList())
     {
         std::unique_ptr<CliRun> run(new CliRun);
@@ -270,11 +269,13 @@ void CliTest::listLines_data()
     QTest::newRow("USB adapter with VID:PID, no stable link")
         << BuildSysfs([](SysfsFixture &s) { s.addFtdiAdapter("ttyUSB0"); })
         << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t0403:6001\t"};
-    QTest::newRow("USB adapter with a stable link") << BuildSysfs([](SysfsFixture &s) {
-        s.addFtdiAdapter("ttyUSB0");
-        s.addStableLink("ttyUSB0", "usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0");
-    }) << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t0403:6001\t"
-                      "<dev>/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0"};
+    QTest::newRow("USB adapter with a stable link")
+        << BuildSysfs([](SysfsFixture &s) {
+               s.addFtdiAdapter("ttyUSB0");
+               s.addStableLink("ttyUSB0", "usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0");
+           })
+        << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t0403:6001\t"
+                       "<dev>/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0"};
     QTest::newRow("IDs in capitals are shown in lower case") << BuildSysfs([](SysfsFixture &s) {
         s.addUsbSerialPort("ttyUSB4", {"10C4", "EA60", "0100", "", "CP2102"}, "cp210x");
     }) << QStringList{"ttyUSB4\t<dev>/ttyUSB4\tCP2102 (ttyUSB4)\t10c4:ea60\t"};
@@ -354,9 +355,8 @@ void CliTest::autoPort_data()
     QTest::newRow("one adapter beside a built-in UART")
         << QStringList{"ttyS0", "ttyUSB0"} << QStringList() << -1 << int(O::Found)
         << QStringList{"ttyUSB0"};
-    QTest::newRow("one Bluetooth port")
-        << QStringList{"ttyS0", "rfcomm0"} << QStringList() << -1 << int(O::Found)
-        << QStringList{"rfcomm0"};
+    QTest::newRow("one Bluetooth port") << QStringList{"ttyS0", "rfcomm0"} << QStringList() << -1
+                                        << int(O::Found) << QStringList{"rfcomm0"};
     QTest::newRow("two adapters: refused")
         << QStringList{"ttyS0", "ttyACM0", "ttyUSB0"} << QStringList() << -1 << int(O::Several)
         << QStringList{"ttyACM0", "ttyUSB0"};
@@ -424,8 +424,8 @@ void CliTest::helpAndVersion_data()
     QTest::newRow("help") << QStringList{"--help"}
                           << QByteArray("download --port PORT [--output FILE] [--german]");
     QTest::newRow("help, short") << QStringList{"-h"} << QByteArray("Exit status:");
-    QTest::newRow("help with the toolkit's options") << QStringList{"--help-all"}
-                                                     << QByteArray("--no-keep");
+    QTest::newRow("help with the toolkit's options")
+        << QStringList{"--help-all"} << QByteArray("--no-keep");
     QTest::newRow("help after a command")
         << QStringList{"download", "--help"} << QByteArray("--wait <SECONDS>");
 }
@@ -507,8 +507,8 @@ void CliTest::download_data()
         << "results.txt" << QStringList() << "name" << mixedReply() << mixedReply() << "";
     QTest::newRow("port given by a stable link")
         << "results.txt" << QStringList() << "link" << mixedReply() << mixedReply() << "";
-    QTest::newRow("first byte within --wait")
-        << "results.csv" << QStringList{"--wait", "20"} << "path" << mixedReply() << mixedReply() << "";
+    QTest::newRow("first byte within --wait") << "results.csv" << QStringList{"--wait", "20"}
+                                              << "path" << mixedReply() << mixedReply() << "";
     QTest::newRow("--german into a file")
         << "results.csv" << QStringList{"--german"} << "path" << german << converted << "2 records";
     // Unlike the window, which converts only .csv files: here the user asked explicitly.
@@ -592,8 +592,7 @@ void CliTest::download()
         arrived.truncate(qMax<ssize_t>(count, 0));
         QCOMPARE(arrived, expected);
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
-        QVERIFY2(run.standardError().contains("saved to " + path),
-                 qPrintable(run.standardError()));
+        QVERIFY2(run.standardError().contains("saved to " + path), qPrintable(run.standardError()));
     } else if (toFile) {
         QCOMPARE(readFile(path), expected);
         QCOMPARE(run.standardOutput(), QByteArray());
@@ -782,15 +781,14 @@ void CliTest::outputNotWritten_data()
     QTest::addColumn<QString>("message");
 
     const QString direct;
-    QTest::newRow("folder does not exist") << "missing/results.csv" << direct << QString()
-                                           << true << "results.csv: " + reason(ENOENT);
-    QTest::newRow("output names a folder") << "." << direct << QString() << true
-                                           << reason(EISDIR);
-    QTest::newRow("output below a file") << "results.csv/new.csv" << direct << QString() << true
-                                         << reason(ENOTDIR);
+    QTest::newRow("folder does not exist")
+        << "missing/results.csv" << direct << QString() << true << "results.csv: " + reason(ENOENT);
+    QTest::newRow("output names a folder") << "." << direct << QString() << true << reason(EISDIR);
+    QTest::newRow("output below a file")
+        << "results.csv/new.csv" << direct << QString() << true << reason(ENOTDIR);
     if (::geteuid() != 0)
-        QTest::newRow("folder not writable") << "locked/new.csv" << direct << QString() << true
-                                             << reason(EACCES);
+        QTest::newRow("folder not writable")
+            << "locked/new.csv" << direct << QString() << true << reason(EACCES);
     QTest::newRow("standard output closed")
         << QString() << R"(exec "$0" "$@" >&-)" << QString() << true
         << "Could not write to standard output: " + reason(EBADF);
@@ -805,8 +803,8 @@ void CliTest::outputNotWritten_data()
         QTest::newRow("read-only file system")
             << "ro/new.csv"
             << R"(mkdir '%1/ro' && mount -t tmpfs -o ro tmpfs '%1/ro' || exit 99
-"$0" "$@")"
-            << QString() << true << "new.csv: " + reason(EROFS);
+"$0" "$@")" << QString()
+            << true << "new.csv: " + reason(EROFS);
 }
 
 void CliTest::outputNotWritten()
@@ -868,7 +866,7 @@ void CliTest::fullDisk()
     // Inside its own mount namespace the script fills a small file system that holds the
     // previous results, runs the program and copies what is left out where the test sees it.
     const QString script = QStringLiteral(
-        R"(mount -t tmpfs -o size=64k tmpfs '%1' || exit 99
+                               R"(mount -t tmpfs -o size=64k tmpfs '%1' || exit 99
 echo 'previous results' > '%1/results.csv'
 cat /dev/zero > '%1/filler' 2>/dev/null
 "$0" "$@"; status=$?
@@ -1078,8 +1076,8 @@ void CliTest::summaryOfUnreadableFile()
     CliRun run({"summary", missing, present});
     QVERIFY(run.finish());
     QCOMPARE(run.exitCode(), 4);
-    QCOMPARE(run.standardOutput(), QFile::encodeName(present) +
-                                       "\n2 records: 2 passed, 0 failed, 0 other\n");
+    QCOMPARE(run.standardOutput(),
+             QFile::encodeName(present) + "\n2 records: 2 passed, 0 failed, 0 other\n");
     QVERIFY2(run.standardError().startsWith("raduz-lumadex-cli: Could not read " + missing + ": "),
              qPrintable(run.standardError()));
 

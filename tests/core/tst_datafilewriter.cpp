@@ -1,8 +1,8 @@
 #include "datafilewriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,13 +188,12 @@ void DataFileWriterTest::targets_data()
 
     QTest::newRow("new name") << newName << E::Replace << R::Written << Download << QString()
                               << int(S_IFREG) << umaskMode;
-    QTest::newRow("new name, partial") << newName << E::Keep << R::Written << Download
-                                       << QString() << int(S_IFREG) << umaskMode;
+    QTest::newRow("new name, partial")
+        << newName << E::Keep << R::Written << Download << QString() << int(S_IFREG) << umaskMode;
     QTest::newRow("existing file replaced, its mode kept")
         << existing << E::Replace << R::Written << Download << QString() << int(S_IFREG) << 0640;
     QTest::newRow("existing file never replaced by a partial")
-        << existing << E::Keep << R::LeftExisting << Previous << QString() << int(S_IFREG)
-        << 0640;
+        << existing << E::Keep << R::LeftExisting << Previous << QString() << int(S_IFREG) << 0640;
     QTest::newRow("a link's target replaced, the link kept")
         << MakeTarget([](const QString &folder, int *) {
                const QString target = existingFile(folder, Previous, 0600);

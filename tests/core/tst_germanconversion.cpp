@@ -18,13 +18,13 @@ void GermanConversionTest::convert_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("decimal and separator") << QByteArray("1.5,2.25\r\n") << QByteArray("1,5;2,25\r\n");
+    QTest::newRow("decimal and separator")
+        << QByteArray("1.5,2.25\r\n") << QByteArray("1,5;2,25\r\n");
     // Separators must become semicolons before decimal points become commas.
     QTest::newRow("no decimal comma turns into a separator")
         << QByteArray("0.1,0.2,0.3") << QByteArray("0,1;0,2;0,3");
-    QTest::newRow("header and date change too")
-        << QByteArray("Date,Voc\r\n12.05.2026,41.7\r\n")
-        << QByteArray("Date;Voc\r\n12,05,2026;41,7\r\n");
+    QTest::newRow("header and date change too") << QByteArray("Date,Voc\r\n12.05.2026,41.7\r\n")
+                                                << QByteArray("Date;Voc\r\n12,05,2026;41,7\r\n");
     QTest::newRow("other bytes untouched")
         << QByteArray("a\0b\xff\r\n;x", 9) << QByteArray("a\0b\xff\r\n;x", 9);
     QTest::newRow("empty") << QByteArray() << QByteArray();

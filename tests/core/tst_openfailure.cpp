@@ -26,7 +26,9 @@ void OpenFailureTest::explanation_data()
     QTest::addColumn<QStringList>("mustContain");
 
     // /dev/tty exists everywhere; its group is whatever the system says.
-    struct stat info{};
+    struct stat info
+    {
+    };
     QString owner = QStringLiteral("dialout");
     if (::stat("/dev/tty", &info) == 0) {
         if (const struct group *entry = ::getgrgid(info.st_gid))
@@ -48,13 +50,11 @@ void OpenFailureTest::explanation_data()
         << "/dev/lumadex-missing" << EACCES << QStringList{"\"dialout\""};
     QTest::newRow("busy") << "/dev/ttyUSB0" << EBUSY
                           << QStringList{"/dev/ttyUSB0", "another program"};
-    QTest::newRow("lock held") << "/dev/ttyUSB0" << EWOULDBLOCK
-                               << QStringList{"another program"};
+    QTest::newRow("lock held") << "/dev/ttyUSB0" << EWOULDBLOCK << QStringList{"another program"};
     QTest::newRow("missing") << "/dev/ttyUSB9" << ENOENT
                              << QStringList{"/dev/ttyUSB9", "is not there"};
     QTest::newRow("other") << "/dev/ttyS4" << EIO << QStringList{"/dev/ttyS4", "(error 5)"};
-    QTest::newRow("no port chosen") << QString() << ENOENT
-                                    << QStringList{"No port is selected"};
+    QTest::newRow("no port chosen") << QString() << ENOENT << QStringList{"No port is selected"};
 }
 
 void OpenFailureTest::explanation()

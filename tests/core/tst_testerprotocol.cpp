@@ -34,9 +34,9 @@ void TesterProtocolTest::lineSettings_data()
     QTest::addColumn<FlagQuery>("isSet");
     QTest::addColumn<int>("expected");
 
-#define ROW(member, flag, expected)                                                          \
-    QTest::newRow(#member) << Getter([](const PortSettings &s) { return int(s.member()); })   \
-                           << FlagQuery([](const PortSettings &s) { return s.flag(); })      \
+#define ROW(member, flag, expected)                                                                \
+    QTest::newRow(#member) << Getter([](const PortSettings &s) { return int(s.member()); })        \
+                           << FlagQuery([](const PortSettings &s) { return s.flag(); })            \
                            << (expected)
     ROW(baudRate, isBaudRateSet, 9600);
     ROW(byteSize, isByteSizeSet, 8);

@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-ModalAnswerer::ModalAnswerer(QObject *parent)
-    : QObject(parent)
+ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
 {
     timer.setInterval(10);
     connect(&timer, &QTimer::timeout, this, &ModalAnswerer::poll);

@@ -187,8 +187,7 @@ void DownloadTest::unopenablePort_data()
     QTest::newRow("empty chooser") << QString() << false << QString("No port is selected");
     QTest::newRow("missing path") << QString("/dev/lumadex-no-such-port") << false
                                   << QString("is not there");
-    QTest::newRow("held by another program") << QString() << true
-                                             << QString("another program");
+    QTest::newRow("held by another program") << QString() << true << QString("another program");
 }
 
 void DownloadTest::unopenablePort()

@@ -49,8 +49,7 @@ private slots:
     void menuHoverKeepsInstruction();
 
 private:
-    template <typename T>
-    T *child(MainWindow &window, const char *name)
+    template <typename T> T *child(MainWindow &window, const char *name)
     {
         return window.findChild<T *>(QLatin1String(name));
     }
@@ -225,8 +224,7 @@ void MainWindowTest::layoutValues()
     QCOMPARE(row->count(), 4);
     QCOMPARE(row->itemAt(0)->widget()->objectName(), QString("comPorts"));
     QVERIFY(row->itemAt(1)->spacerItem());
-    QCOMPARE(row->itemAt(1)->spacerItem()->sizePolicy().horizontalPolicy(),
-             QSizePolicy::Expanding);
+    QCOMPARE(row->itemAt(1)->spacerItem()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(row->itemAt(2)->widget()->objectName(), QString("cancelBtn"));
     QCOMPARE(row->itemAt(3)->widget()->objectName(), QString("downloadBtn"));
     auto *lower = window.findChild<QHBoxLayout *>("horizontalLayout_2");

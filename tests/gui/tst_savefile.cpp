@@ -5,14 +5,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QLineEdit>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
@@ -256,7 +256,8 @@ void SaveFileTest::unwritableTarget()
     QCOMPARE(harness.answerer.seen().size(), 2);
     const ModalAnswerer::Seen box = harness.answerer.seen().at(1);
     QCOMPARE(box.text, QString("Error opening \"%1\" for writing. Is it open already or read "
-                               "only?").arg(path));
+                               "only?")
+                           .arg(path));
     QCOMPARE(box.informativeText, QString::fromLocal8Bit(strerror(ENOENT)));
     QCOMPARE(box.icon, int(QMessageBox::Warning));
     QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(),
@@ -394,17 +395,30 @@ void SaveFileTest::suffixRule_data()
     const QString csv = "Comma Separated Value files (*.csv)";
     const QString txt = "Text files (*.txt)";
     const QString all = "All files (*.*)";
-    QTest::newRow("csv, bare name") << csv << "/d/results" << "/d/results.csv";
-    QTest::newRow("text, bare name") << txt << "/d/results" << "/d/results.txt";
-    QTest::newRow("all files, bare name") << all << "/d/results" << "/d/results";
-    QTest::newRow("csv, text suffix typed") << csv << "/d/results.txt" << "/d/results.txt";
-    QTest::newRow("csv, other suffix typed") << csv << "/d/results.v2" << "/d/results.v2";
-    QTest::newRow("csv, dotted folder, bare name") << csv << "/d.x/results" << "/d.x/results.csv";
-    QTest::newRow("German csv filter") << "CSV-Dateien (*.csv)" << "/d/ergebnisse"
+    QTest::newRow("csv, bare name") << csv << "/d/results"
+                                    << "/d/results.csv";
+    QTest::newRow("text, bare name") << txt << "/d/results"
+                                     << "/d/results.txt";
+    QTest::newRow("all files, bare name") << all << "/d/results"
+                                          << "/d/results";
+    QTest::newRow("csv, text suffix typed") << csv << "/d/results.txt"
+                                            << "/d/results.txt";
+    QTest::newRow("csv, other suffix typed") << csv << "/d/results.v2"
+                                             << "/d/results.v2";
+    QTest::newRow("csv, dotted folder, bare name") << csv << "/d.x/results"
+                                                   << "/d.x/results.csv";
+    QTest::newRow("German csv filter") << "CSV-Dateien (*.csv)"
+                                       << "/d/ergebnisse"
                                        << "/d/ergebnisse.csv";
-    QTest::newRow("bare star") << "Alles (*)" << "/d/results" << "/d/results";
-    QTest::newRow("two patterns, first counts") << "Tables (*.csv *.tsv)" << "/d/r" << "/d/r.csv";
-    QTest::newRow("no patterns") << "Anything" << "/d/results" << "/d/results";
+    QTest::newRow("bare star") << "Alles (*)"
+                               << "/d/results"
+                               << "/d/results";
+    QTest::newRow("two patterns, first counts") << "Tables (*.csv *.tsv)"
+                                                << "/d/r"
+                                                << "/d/r.csv";
+    QTest::newRow("no patterns") << "Anything"
+                                 << "/d/results"
+                                 << "/d/results";
 }
 
 void SaveFileTest::suffixRule()
@@ -422,13 +436,20 @@ void SaveFileTest::typeChosenWithoutSuffix_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<bool>("asked");
 
-    QTest::newRow("csv, bare name") << 0 << "results" << "results.csv" << true;
-    QTest::newRow("text, bare name") << 1 << "results" << "results.txt" << false;
-    QTest::newRow("all files, bare name") << 2 << "results" << "results" << false;
-    QTest::newRow("csv, text suffix typed") << 0 << "plain.txt" << "plain.txt" << false;
-    QTest::newRow("text, csv suffix typed") << 1 << "table.csv" << "table.csv" << true;
-    QTest::newRow("all files, csv suffix typed") << 2 << "any.csv" << "any.csv" << true;
-    QTest::newRow("csv, capitals typed") << 0 << "LOUD.CSV" << "LOUD.CSV" << true;
+    QTest::newRow("csv, bare name") << 0 << "results"
+                                    << "results.csv" << true;
+    QTest::newRow("text, bare name") << 1 << "results"
+                                     << "results.txt" << false;
+    QTest::newRow("all files, bare name") << 2 << "results"
+                                          << "results" << false;
+    QTest::newRow("csv, text suffix typed") << 0 << "plain.txt"
+                                            << "plain.txt" << false;
+    QTest::newRow("text, csv suffix typed") << 1 << "table.csv"
+                                            << "table.csv" << true;
+    QTest::newRow("all files, csv suffix typed") << 2 << "any.csv"
+                                                 << "any.csv" << true;
+    QTest::newRow("csv, capitals typed") << 0 << "LOUD.CSV"
+                                         << "LOUD.CSV" << true;
 }
 
 // A name typed without a suffix is saved with the suffix of the chosen type, and a .csv name
@@ -536,9 +557,8 @@ void SaveFileTest::whereSaveDialogStarts_data()
                                                   << "results-%date.csv";
     QTest::newRow("first save, no documents folder") << "" << false << "~"
                                                      << "results-%date.csv";
-    QTest::newRow("later save, where the last one went")
-        << "@/earlier.csv" << true << "@"
-        << "earlier.csv";
+    QTest::newRow("later save, where the last one went") << "@/earlier.csv" << true << "@"
+                                                         << "earlier.csv";
 }
 
 void SaveFileTest::whereSaveDialogStarts()
@@ -553,9 +573,7 @@ void SaveFileTest::whereSaveDialogStarts()
     QDir(documents).removeRecursively();
     if (documentsFolder)
         QVERIFY(QDir().mkpath(documents));
-    auto expand = [&](QString text) {
-        return text.replace("~", home).replace("@", files.path());
-    };
+    auto expand = [&](QString text) { return text.replace("~", home).replace("@", files.path()); };
     if (!stored.isEmpty())
         QSettings().setValue(SettingsKeys::DeviceLastSavedFilePath, expand(stored));
     // The working directory is somewhere else again, as with a start from a launcher.

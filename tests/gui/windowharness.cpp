@@ -19,8 +19,7 @@ void initWindowTests(const QString &emptySysfsRoot)
     PortEnumeration::setDeviceRoot(emptySysfsRoot);
 }
 
-WindowHarness::WindowHarness()
-    : window(std::make_unique<MainWindow>())
+WindowHarness::WindowHarness() : window(std::make_unique<MainWindow>())
 {
     window->show();
     choosePort(tester.slavePath());
@@ -46,9 +45,8 @@ void WindowHarness::clickCancel()
 
 bool WindowHarness::waitForCommands()
 {
-    return tester.waitForReceived(QByteArray(TesterProtocol::RemoteCommand)
-                                      + TesterProtocol::ReadMemoryCommand,
-                                  10000);
+    return tester.waitForReceived(
+        QByteArray(TesterProtocol::RemoteCommand) + TesterProtocol::ReadMemoryCommand, 10000);
 }
 
 Cv::WinSerialDeviceAsync *WindowHarness::device() const

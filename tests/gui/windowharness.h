@@ -27,8 +27,7 @@ struct WindowHarness
     Cv::WinSerialDeviceAsync *device() const;
     QString paneText() const;
 
-    template <typename T>
-    T *child(const char *name) const
+    template <typename T> T *child(const char *name) const
     {
         return window->findChild<T *>(QLatin1String(name));
     }

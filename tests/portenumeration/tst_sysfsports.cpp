@@ -357,14 +357,12 @@ void SysfsPortsTest::adapterDetails_data()
     QTest::addColumn<QString>("serialNumber");
 
     const QString ftdiLink = "usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0";
-    QTest::newRow("FTDI adapter: product, then maker")
-        << AddPort([](SysfsFixture &s) {
-               const SysfsFixture::Port port = s.addFtdiAdapter("ttyUSB0");
-               s.writeAttribute(port.usbDeviceDir, "serial", "A10K1234");
-               return port;
-           })
-        << ftdiLink << "FT232R USB UART (FTDI)"
-        << "A10K1234";
+    QTest::newRow("FTDI adapter: product, then maker") << AddPort([](SysfsFixture &s) {
+        const SysfsFixture::Port port = s.addFtdiAdapter("ttyUSB0");
+        s.writeAttribute(port.usbDeviceDir, "serial", "A10K1234");
+        return port;
+    }) << ftdiLink << "FT232R USB UART (FTDI)"
+                                                       << "A10K1234";
     QTest::newRow("adapter without a serial number or stable link")
         << AddPort([](SysfsFixture &s) { return s.addFtdiAdapter("ttyUSB0"); }) << ""
         << "FT232R USB UART (FTDI)"
@@ -372,22 +370,23 @@ void SysfsPortsTest::adapterDetails_data()
     QTest::newRow("product already names the maker") << AddPort([](SysfsFixture &s) {
         return s.addUsbSerialPort(
             "ttyUSB0", {"067b", "2303", "0300", "Prolific", "USB-Serial Prolific"}, "pl2303");
-    }) << "" << "USB-Serial Prolific"
+    }) << ""
+                                                     << "USB-Serial Prolific"
                                                      << "";
     QTest::newRow("maker only") << AddPort([](SysfsFixture &s) {
         return s.addUsbSerialPort("ttyUSB0", {"10c4", "ea60", "0100", "Silicon Labs", ""},
                                   "cp210x");
-    }) << "" << "Silicon Labs"
+    }) << ""
+                                << "Silicon Labs"
                                 << "";
-    QTest::newRow("no strings: the driver")
-        << AddPort([](SysfsFixture &s) {
-               return s.addUsbSerialPort("ttyUSB0", {"1a86", "7523", "0264", "", ""}, "ch341");
-           })
-        << "usb-1a86_USB_Serial-if00-port0"
-        << "ch341"
-        << "";
+    QTest::newRow("no strings: the driver") << AddPort([](SysfsFixture &s) {
+        return s.addUsbSerialPort("ttyUSB0", {"1a86", "7523", "0264", "", ""}, "ch341");
+    }) << "usb-1a86_USB_Serial-if00-port0"
+                                            << "ch341"
+                                            << "";
     QTest::newRow("built-in UART: the driver")
-        << AddPort([](SysfsFixture &s) { return s.addPnpPort("ttyUSB0"); }) << "" << "serial"
+        << AddPort([](SysfsFixture &s) { return s.addPnpPort("ttyUSB0"); }) << ""
+        << "serial"
         << "";
     // Control characters stay as the device reported them; whoever shows them escapes them.
     QTest::newRow("control characters in strings") << AddPort([](SysfsFixture &s) {
@@ -395,8 +394,9 @@ void SysfsPortsTest::adapterDetails_data()
             "ttyUSB0", {"0403", "6001", "0600", "A\tB", "Bad\tname\nhere\x01"}, "ftdi_sio");
         s.writeAttribute(port.usbDeviceDir, "serial", "S\n1");
         return port;
-    }) << "" << "Bad\tname\nhere\x01 (A\tB)"
-                                                    << "S\n1";
+    }) << ""
+                                                   << "Bad\tname\nhere\x01 (A\tB)"
+                                                   << "S\n1";
 }
 
 void SysfsPortsTest::adapterDetails()
@@ -437,8 +437,7 @@ void SysfsPortsTest::bluetoothPorts_data()
         << AddPort([](SysfsFixture &s) { return s.addBluetoothPort("rfcomm12"); })
         << QStringList{"rfcomm12", "ttyS0"};
     QTest::newRow("virtual console stays out")
-        << AddPort([](SysfsFixture &s) { return s.addVirtualTty("tty2"); })
-        << QStringList{"ttyS0"};
+        << AddPort([](SysfsFixture &s) { return s.addVirtualTty("tty2"); }) << QStringList{"ttyS0"};
     QTest::newRow("not an rfcomm name")
         << AddPort([](SysfsFixture &s) { return s.addVirtualTty("rfcommx"); })
         << QStringList{"ttyS0"};

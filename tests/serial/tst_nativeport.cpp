@@ -67,10 +67,14 @@ void NativePortTest::devicePath_data()
 {
     QTest::addColumn<QString>("portName");
     QTest::addColumn<QString>("path");
-    QTest::newRow("adapter name") << "ttyUSB0" << "/dev/ttyUSB0";
-    QTest::newRow("nested name") << "serial/by-id/usb-x" << "/dev/serial/by-id/usb-x";
-    QTest::newRow("absolute path") << "/dev/pts/7" << "/dev/pts/7";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("adapter name") << "ttyUSB0"
+                                  << "/dev/ttyUSB0";
+    QTest::newRow("nested name") << "serial/by-id/usb-x"
+                                 << "/dev/serial/by-id/usb-x";
+    QTest::newRow("absolute path") << "/dev/pts/7"
+                                   << "/dev/pts/7";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void NativePortTest::devicePath()
@@ -192,7 +196,8 @@ void NativePortTest::reopenAfterClose()
 #endif
     // The exclusive mark is cleared, or a later opener would be turned away.
     NativePort next;
-    QVERIFY2(next.open(tester.slavePath().toStdString()), qPrintable(QString::number(next.lastError())));
+    QVERIFY2(next.open(tester.slavePath().toStdString()),
+             qPrintable(QString::number(next.lastError())));
 }
 
 void NativePortTest::rateRoundTrip_data()

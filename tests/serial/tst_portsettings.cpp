@@ -92,10 +92,10 @@ void PortSettingsTest::setter_data()
     QTest::addColumn<quint32>("stored");
     QTest::addColumn<Expect>("expect");
 
-#define ROW(name, setter, arg, getter, flag, field, stored)                                    \
-    QTest::newRow(name) << Apply([](PortSettings &s) { s.setter(arg); })                     \
-                        << Read([](const PortSettings &s) { return quint32(s.getter()); })    \
-                        << IsSet([](const PortSettings &s) { return s.flag(); })            \
+#define ROW(name, setter, arg, getter, flag, field, stored)                                        \
+    QTest::newRow(name) << Apply([](PortSettings &s) { s.setter(arg); })                           \
+                        << Read([](const PortSettings &s) { return quint32(s.getter()); })         \
+                        << IsSet([](const PortSettings &s) { return s.flag(); })                   \
                         << quint32(stored) << Expect([](DCB &d) { d.field = stored; })
 
     ROW("BaudRate 9600", setBaudRate, 9600u, baudRate, isBaudRateSet, BaudRate, 9600u);
@@ -103,8 +103,7 @@ void PortSettingsTest::setter_data()
     ROW("fBinary 1", setBinaryMode, 1, binaryMode, isBinaryModeSet, fBinary, 1u);
     ROW("fBinary 2 keeps low bit", setBinaryMode, 2, binaryMode, isBinaryModeSet, fBinary, 0u);
     ROW("fParity 0", setParityCheck, 0, parityCheck, isParityCheckSet, fParity, 0u);
-    ROW("fParity -1 keeps low bit", setParityCheck, -1, parityCheck, isParityCheckSet,
-        fParity, 1u);
+    ROW("fParity -1 keeps low bit", setParityCheck, -1, parityCheck, isParityCheckSet, fParity, 1u);
     ROW("fOutxCtsFlow 0", setOutxCtsFlow, 0, outxCtsFlow, isOutxCtsFlowSet, fOutxCtsFlow, 0u);
     ROW("fOutxCtsFlow 3 keeps low bit", setOutxCtsFlow, 3, outxCtsFlow, isOutxCtsFlowSet,
         fOutxCtsFlow, 1u);
@@ -114,19 +113,18 @@ void PortSettingsTest::setter_data()
         fDtrControl, 2u);
     ROW("fDsrSensitivity 0", setDsrSensitivity, 0, dsrSensitivity, isDsrSensitivitySet,
         fDsrSensitivity, 0u);
-    ROW("fTXContinueOnXoff 0", setTxContinueOnXoff, 0, txContinueOnXoff,
-        isTxContinueOnXoffSet, fTXContinueOnXoff, 0u);
+    ROW("fTXContinueOnXoff 0", setTxContinueOnXoff, 0, txContinueOnXoff, isTxContinueOnXoffSet,
+        fTXContinueOnXoff, 0u);
     ROW("fOutX 0", setOutX, 0, outX, isOutXSet, fOutX, 0u);
     ROW("fOutX 0x7ffffffe keeps low bit", setOutX, 0x7ffffffe, outX, isOutXSet, fOutX, 0u);
     ROW("fInX 0", setInX, 0, inX, isInXSet, fInX, 0u);
-    ROW("fErrorChar 0", setErrorCharEnabled, 0, errorCharEnabled, isErrorCharEnabledSet,
-        fErrorChar, 0u);
+    ROW("fErrorChar 0", setErrorCharEnabled, 0, errorCharEnabled, isErrorCharEnabledSet, fErrorChar,
+        0u);
     ROW("fNull 0", setNullDiscard, 0, nullDiscard, isNullDiscardSet, fNull, 0u);
     ROW("fRtsControl toggle", setRtsControl, 3, rtsControl, isRtsControlSet, fRtsControl, 3u);
     ROW("fRtsControl 4 keeps low two bits", setRtsControl, 4, rtsControl, isRtsControlSet,
         fRtsControl, 0u);
-    ROW("fAbortOnError 0", setAbortOnError, 0, abortOnError, isAbortOnErrorSet,
-        fAbortOnError, 0u);
+    ROW("fAbortOnError 0", setAbortOnError, 0, abortOnError, isAbortOnErrorSet, fAbortOnError, 0u);
     ROW("XonLim 100", setXonLim, quint16(100), xonLim, isXonLimSet, XonLim, 100u);
     ROW("XoffLim 100", setXoffLim, quint16(100), xoffLim, isXoffLimSet, XoffLim, 100u);
     ROW("ByteSize 8", setByteSize, quint8(8), byteSize, isByteSizeSet, ByteSize, 8u);

@@ -21,8 +21,7 @@ using Cv::WorkerThread;
 
 static const QString OpenLine = QStringLiteral("Win32SerialDevice::open()\n");
 static const QString CloseLine = QStringLiteral("Win32SerialDevice::close()");
-static const QString ReadFailed =
-    QStringLiteral("Win32SerialDevice::readData failed with error: ");
+static const QString ReadFailed = QStringLiteral("Win32SerialDevice::readData failed with error: ");
 
 // The asynchronous device as the download uses it, on a pseudo-terminal whose master side
 // plays the tester.
@@ -93,8 +92,7 @@ void WinSerialDeviceAsyncTest::missingPort()
     StderrCapture stderrCapture;
     QVERIFY(!device->open(QIODevice::ReadWrite));
     stderrCapture.restore();
-    const QString message =
-        "Win32SerialDevice::open failed with error: " + QString::number(ENOENT);
+    const QString message = "Win32SerialDevice::open failed with error: " + QString::number(ENOENT);
     QCOMPARE(stderrCapture.text(), message.toLocal8Bit());
     QVERIFY(!device->isOpen());
     QVERIFY(!workerOf(device)->isRunning());
@@ -163,8 +161,9 @@ void WinSerialDeviceAsyncTest::deleteWhileOpen()
     QVERIFY(device->open(QIODevice::ReadWrite));
     // Announcements still queued for the GUI thread go with the device.
     std::atomic<int> readyReads(0);
-    connect(workerOf(device), &WorkerThread::readyRead, workerOf(device),
-            [&readyReads] { ++readyReads; }, Qt::DirectConnection);
+    connect(
+        workerOf(device), &WorkerThread::readyRead, workerOf(device),
+        [&readyReads] { ++readyReads; }, Qt::DirectConnection);
     QVERIFY(tester.send("pending"));
     QTRY_VERIFY_WITH_TIMEOUT(readyReads > 0, 10000);
 
@@ -277,20 +276,26 @@ void WinSerialDeviceAsyncTest::waitingBytesInThreeReads()
     std::atomic<bool> queued(false);
     std::atomic<int> unreadAtReadyRead[3] = {{0}, {0}, {0}};
     std::atomic<int> reads(0);
-    connect(worker, &WorkerThread::readTimeOut, worker, [&] {
-        if (queued.exchange(true))
-            return;
-        if (!tester.send(data))
-            return;
-        QDeadlineTimer deadline(10000);
-        while (probe.waiting() < data.size() && !deadline.hasExpired())
-            QThread::msleep(1);
-    }, Qt::DirectConnection);
-    connect(worker, &WorkerThread::readyRead, worker, [&] {
-        const int n = reads++;
-        if (n < 3)
-            unreadAtReadyRead[n] = int(worker->unreadCount());
-    }, Qt::DirectConnection);
+    connect(
+        worker, &WorkerThread::readTimeOut, worker,
+        [&] {
+            if (queued.exchange(true))
+                return;
+            if (!tester.send(data))
+                return;
+            QDeadlineTimer deadline(10000);
+            while (probe.waiting() < data.size() && !deadline.hasExpired())
+                QThread::msleep(1);
+        },
+        Qt::DirectConnection);
+    connect(
+        worker, &WorkerThread::readyRead, worker,
+        [&] {
+            const int n = reads++;
+            if (n < 3)
+                unreadAtReadyRead[n] = int(worker->unreadCount());
+        },
+        Qt::DirectConnection);
     QVERIFY(device.open(QIODevice::ReadWrite));
 
     QTRY_VERIFY_WITH_TIMEOUT(readyReads.count() >= 3, 10000);
@@ -385,8 +390,9 @@ void WinSerialDeviceAsyncTest::waitForReadyRead()
     // announcement until the wait has returned, so the announcement certainly falls within it.
     std::atomic<bool> waitReturned(false);
     WorkerThread *worker = workerOf(&device);
-    connect(worker, &WorkerThread::readyRead, worker,
-            [&waitReturned] { holdUntil(waitReturned); }, Qt::DirectConnection);
+    connect(
+        worker, &WorkerThread::readyRead, worker, [&waitReturned] { holdUntil(waitReturned); },
+        Qt::DirectConnection);
     QVERIFY(tester.send("x"));
     const bool won = device.waitForReadyRead(10000);
     waitReturned = true;
@@ -412,8 +418,9 @@ void WinSerialDeviceAsyncTest::waitForBytesWritten()
 
     std::atomic<bool> waitReturned(false);
     WorkerThread *worker = workerOf(&device);
-    connect(worker, &WorkerThread::bytesWritten, worker,
-            [&waitReturned] { holdUntil(waitReturned); }, Qt::DirectConnection);
+    connect(
+        worker, &WorkerThread::bytesWritten, worker, [&waitReturned] { holdUntil(waitReturned); },
+        Qt::DirectConnection);
     device.write("y");
     const bool won = device.waitForBytesWritten(10000);
     waitReturned = true;
@@ -438,8 +445,9 @@ void WinSerialDeviceAsyncTest::lineLost()
     device.setPortSettings(testerLine());
     // Counted as the worker emits them; the GUI thread's copies may still be queued.
     std::atomic<int> readyReads(0);
-    connect(workerOf(&device), &WorkerThread::readyRead, workerOf(&device),
-            [&readyReads] { ++readyReads; }, Qt::DirectConnection);
+    connect(
+        workerOf(&device), &WorkerThread::readyRead, workerOf(&device),
+        [&readyReads] { ++readyReads; }, Qt::DirectConnection);
     QVERIFY(device.open(QIODevice::ReadWrite));
 
     QByteArray received;

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -41,14 +41,15 @@ struct Announcements
 {
     explicit Announcements(WorkerThread *thread)
     {
-        QObject::connect(thread, &WorkerThread::readyRead, thread,
-                         [this, thread] {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             unreadAtReadyRead.push_back(thread->unreadCount());
-                             timeOutsAtReadyRead.push_back(timeOuts);
-                             lastReadyReadAt = std::chrono::steady_clock::now();
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            thread, &WorkerThread::readyRead, thread,
+            [this, thread] {
+                std::lock_guard<std::mutex> lock(mutex);
+                unreadAtReadyRead.push_back(thread->unreadCount());
+                timeOutsAtReadyRead.push_back(timeOuts);
+                lastReadyReadAt = std::chrono::steady_clock::now();
+            },
+            Qt::DirectConnection);
         QObject::connect(
             thread, &WorkerThread::readTimeOut, thread,
             [this] {
@@ -74,8 +75,7 @@ struct Announcements
     qint64 silenceAfterDataMs()
     {
         std::lock_guard<std::mutex> lock(mutex);
-        return std::chrono::duration_cast<std::chrono::milliseconds>(firstTimeOutAfterData)
-            .count();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(firstTimeOutAfterData).count();
     }
     std::atomic<int> timeOuts{0};
     std::mutex mutex;

@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 InputProbe::InputProbe(const QString &path)
-    : fd(::open(QFile::encodeName(path).constData(),
-                O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
 {
 }
 

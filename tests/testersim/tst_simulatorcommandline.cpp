@@ -90,21 +90,20 @@ void SimulatorCommandLineTest::invalid_data()
     QTest::newRow("delay with a unit") << QStringList{"--delay", "5ms"} << "--delay";
     QTest::newRow("baud rate below 50") << QStringList{"--baud", "10"} << "--baud";
     QTest::newRow("baud rate too high") << QStringList{"--baud", "5000000"} << "--baud";
-    QTest::newRow("latency timer too long") << QStringList{"--usb-latency", "256"}
-                                            << "--usb-latency";
-    QTest::newRow("latency timer not a number") << QStringList{"--usb-latency", "16ms"}
-                                                << "--usb-latency";
+    QTest::newRow("latency timer too long")
+        << QStringList{"--usb-latency", "256"} << "--usb-latency";
+    QTest::newRow("latency timer not a number")
+        << QStringList{"--usb-latency", "16ms"} << "--usb-latency";
     QTest::newRow("pause without length") << QStringList{"--pause-after", "10"} << "--pause";
     QTest::newRow("pause without place") << QStringList{"--pause", "10"} << "--pause-after";
     QTest::newRow("pause after nothing")
         << QStringList{"--pause-after", "0", "--pause", "10"} << "--pause-after";
-    QTest::newRow("hang-up not a number")
-        << QStringList{"--hangup-after", "x"} << "--hangup-after";
+    QTest::newRow("hang-up not a number") << QStringList{"--hangup-after", "x"} << "--hangup-after";
     QTest::newRow("missing data file")
         << QStringList{"--data", "/nonexistent/reply.txt"} << "/nonexistent/reply.txt";
     // Endless: it would be read until memory runs out.
-    QTest::newRow("data from a device")
-        << QStringList{"--data", "/dev/zero"} << "/dev/zero: the reply must come from a regular file";
+    QTest::newRow("data from a device") << QStringList{"--data", "/dev/zero"}
+                                        << "/dev/zero: the reply must come from a regular file";
     QTest::newRow("data from a folder")
         << QStringList{"--data", "/"} << "must come from a regular file";
     // "BIG" stands for a sparse file one byte over the limit.

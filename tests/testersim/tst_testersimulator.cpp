@@ -204,11 +204,10 @@ void TesterSimulatorTest::unexpectedInput_data()
 
     QTest::newRow("noise before the commands")
         << QByteArray("AT\r\n" + Commands) << false << QByteArray("AT\r\n") << true;
-    QTest::newRow("unknown command between")
-        << QByteArray("SYST:REM\r\n*IDN?\r\nMEM:DATA? ALL\r\n") << false << QByteArray("*IDN?\r\n")
-        << true;
-    QTest::newRow("binary bytes after") << QByteArray(Commands + QByteArray("\x00\xff", 2))
-                                        << false << QByteArray("\x00\xff", 2) << true;
+    QTest::newRow("unknown command between") << QByteArray("SYST:REM\r\n*IDN?\r\nMEM:DATA? ALL\r\n")
+                                             << false << QByteArray("*IDN?\r\n") << true;
+    QTest::newRow("binary bytes after") << QByteArray(Commands + QByteArray("\x00\xff", 2)) << false
+                                        << QByteArray("\x00\xff", 2) << true;
     QTest::newRow("request without remote mode")
         << QByteArray("MEM:DATA? ALL\r\n") << false << QByteArray() << false;
     QTest::newRow("a command cut off by closing the line")

@@ -43,8 +43,7 @@ int main(int argc, char *argv[])
 
     TesterSimulator simulator(commandLine.settings());
     ConsoleReport report;
-    QObject::connect(&simulator, &TesterSimulator::lineOpened, &report,
-                     &ConsoleReport::lineOpened);
+    QObject::connect(&simulator, &TesterSimulator::lineOpened, &report, &ConsoleReport::lineOpened);
     QObject::connect(&simulator, &TesterSimulator::lineInUse, &report, &ConsoleReport::lineInUse);
     QObject::connect(&simulator, &TesterSimulator::commandReceived, &report,
                      &ConsoleReport::commandReceived);

@@ -32,35 +32,36 @@ static bool readNumber(const QString &text, qint64 lowest, qint64 highest, qint6
 
 SimulatorCommandLine::SimulatorCommandLine()
     : linkOption(QStringLiteral("link"),
-             tr("Also make a symbolic link to the slave side at <path>, kept pointing at it."),
-             tr("path")),
+                 tr("Also make a symbolic link to the slave side at <path>, kept pointing at it."),
+                 tr("path")),
       dataOption(QStringLiteral("data"),
-             tr("Send the bytes of <file> as the reply (default: the built-in sample of "
-                "stored results)."),
-             tr("file")),
+                 tr("Send the bytes of <file> as the reply (default: the built-in sample of "
+                    "stored results)."),
+                 tr("file")),
       delayOption(QStringLiteral("delay"),
-              tr("Wait <ms> milliseconds after the data request before sending, as the user "
-                 "starting the transfer on the tester (default: 1000)."),
-              tr("ms"), QStringLiteral("1000")),
+                  tr("Wait <ms> milliseconds after the data request before sending, as the user "
+                     "starting the transfer on the tester (default: 1000)."),
+                  tr("ms"), QStringLiteral("1000")),
       baudOption(QStringLiteral("baud"),
-             tr("Pace the reply at <n> baud with 8N1 framing; 0 sends as fast as the line "
-                "takes it (default: 9600)."),
-             tr("n"), QStringLiteral("9600")),
-      usbLatencyOption(QStringLiteral("usb-latency"),
-                   tr("Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 "
-                      "bytes, each when it is full or at the next tick of a latency timer of "
-                      "<ms> milliseconds (16 is usual); 0 delivers every byte as it comes off "
-                      "the line (default: 0)."),
-                   tr("ms"), QStringLiteral("0")),
+                 tr("Pace the reply at <n> baud with 8N1 framing; 0 sends as fast as the line "
+                    "takes it (default: 9600)."),
+                 tr("n"), QStringLiteral("9600")),
+      usbLatencyOption(
+          QStringLiteral("usb-latency"),
+          tr("Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 "
+             "bytes, each when it is full or at the next tick of a latency timer of "
+             "<ms> milliseconds (16 is usual); 0 delivers every byte as it comes off "
+             "the line (default: 0)."),
+          tr("ms"), QStringLiteral("0")),
       pauseAfterOption(QStringLiteral("pause-after"),
-                   tr("Fall silent after <bytes> bytes of the reply (with --pause)."),
-                   tr("bytes")),
+                       tr("Fall silent after <bytes> bytes of the reply (with --pause)."),
+                       tr("bytes")),
       pauseOption(QStringLiteral("pause"),
-              tr("How long the silence of --pause-after lasts, in milliseconds."), tr("ms")),
+                  tr("How long the silence of --pause-after lasts, in milliseconds."), tr("ms")),
       hangUpAfterOption(QStringLiteral("hangup-after"),
-                    tr("Drop the line after <bytes> bytes of the reply, as an unplugged "
-                       "adapter does; a new line is offered afterwards."),
-                    tr("bytes")),
+                        tr("Drop the line after <bytes> bytes of the reply, as an unplugged "
+                           "adapter does; a new line is offered afterwards."),
+                        tr("bytes")),
       onceOption(QStringLiteral("once"), tr("Exit after the first reply.")),
       helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help.")),
       versionOption(QStringLiteral("version"), tr("Show the version."))
@@ -70,8 +71,9 @@ SimulatorCommandLine::SimulatorCommandLine()
            "slave side; open it with the program, which sends \"SYST:REM\" and "
            "\"MEM:DATA? ALL\"; the reply follows. Reports on standard error. Runs until "
            "interrupted."));
-    parser.addOptions({linkOption, dataOption, delayOption, baudOption, usbLatencyOption, pauseAfterOption, pauseOption, hangUpAfterOption,
-                         onceOption, helpOption, versionOption});
+    parser.addOptions({linkOption, dataOption, delayOption, baudOption, usbLatencyOption,
+                       pauseAfterOption, pauseOption, hangUpAfterOption, onceOption, helpOption,
+                       versionOption});
 }
 
 SimulatorCommandLine::Outcome SimulatorCommandLine::parse(const QStringList &arguments)
@@ -167,8 +169,8 @@ bool SimulatorCommandLine::readReply()
     if (parsedSettings.reply.size() > MaxReplyBytes) {
         parsedSettings.reply.clear();
         error = tr("Cannot use %1: a reply of more than %2 MiB is more than a tester holds.")
-                      .arg(replyOrigin)
-                      .arg(MaxReplyBytes / (1024 * 1024));
+                    .arg(replyOrigin)
+                    .arg(MaxReplyBytes / (1024 * 1024));
         return false;
     }
     if (file.error() != QFileDevice::NoError) {

@@ -260,8 +260,8 @@ void SimulatorThread::beginTransfer(Clock::time_point now)
     current.startedAt = now;
     current.firstByteAt = now;
     current.lastByteAt = now;
-    schedule = TransferSchedule(settings.reply.size(), settings.baudRate,
-                                  settings.pauseAfter, settings.pause, settings.usbLatency);
+    schedule = TransferSchedule(settings.reply.size(), settings.baudRate, settings.pauseAfter,
+                                settings.pause, settings.usbLatency);
     schedule.start(now);
     gaps.reset();
     lineFull = false;
