@@ -1,35 +1,14 @@
 #include "console.h"
 
+#include "datafilewriter.h"
+#include "descriptorwrite.h"
+
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace Console {
-
-static QString systemErrorString(int error)
-{
-    return QString::fromLocal8Bit(strerror(error));
-}
-
-// Retries what a signal interrupted and continues after a short write, so that a pipe or a
-// terminal gets everything.
-static bool writeAll(int fd, const char *data, qint64 size, int *error)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written == -1) {
-            if (errno == EINTR)
-                continue;
-            *error = errno;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
 
 void reserveClosedStandardStreams()
 {
@@ -55,7 +34,7 @@ bool canWriteStandardOutput(QString *errorString)
     if (error == 0)
         return true;
     if (errorString)
-        *errorString = systemErrorString(error);
+        *errorString = DataFileWriter::systemErrorText(error);
     return false;
 }
 
@@ -72,10 +51,10 @@ bool ignoreBrokenPipe()
 bool writeStandardOutput(const QByteArray &data, QString *errorString)
 {
     int error = 0;
-    if (writeAll(STDOUT_FILENO, data.constData(), data.size(), &error))
+    if (writeAllToDescriptor(STDOUT_FILENO, data.constData(), data.size(), &error))
         return true;
     if (errorString)
-        *errorString = systemErrorString(error);
+        *errorString = DataFileWriter::systemErrorText(error);
     return false;
 }
 
@@ -84,7 +63,7 @@ void writeStandardError(const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     int error = 0;
     // Nobody is left to tell when standard error itself fails; the exit status still speaks.
-    writeAll(STDERR_FILENO, bytes.constData(), bytes.size(), &error);
+    writeAllToDescriptor(STDERR_FILENO, bytes.constData(), bytes.size(), &error);
 }
 
 } // namespace Console

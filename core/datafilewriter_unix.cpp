@@ -1,4 +1,5 @@
 #include "datafilewriter.h"
+#include "descriptorwrite.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -74,24 +75,6 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-bool writeAll(int fd, const QByteArray &data, int *errorNumber)
-{
-    const char *bytes = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, bytes, size_t(left));
-        if (written == -1) {
-            if (errno == EINTR)
-                continue;
-            *errorNumber = errno;
-            return false;
-        }
-        bytes += written;
-        left -= written;
-    }
-    return true;
-}
-
 Result writeThrough(const QString &path, const QByteArray &data, QString *errorString)
 {
     // O_TRUNC empties a regular file reached through /dev/stdout; FIFOs and devices ignore it.
@@ -102,7 +85,7 @@ Result writeThrough(const QString &path, const QByteArray &data, QString *errorS
     if (fd == -1)
         return failed(errorString, errno);
     int errorNumber = 0;
-    const bool written = writeAll(fd, data, &errorNumber);
+    const bool written = writeAllToDescriptor(fd, data.constData(), data.size(), &errorNumber);
     if (::close(fd) == -1 && written && errno != EINTR)
         return failed(errorString, errno);
     if (!written)
@@ -197,7 +180,7 @@ Result writeReplacing(const QString &path, const QByteArray &data, Existing exis
             ::fchmod(fd, status.st_mode & 07777);
     }
 
-    bool written = writeAll(fd, data, &errorNumber);
+    bool written = writeAllToDescriptor(fd, data.constData(), data.size(), &errorNumber);
     // A full disk may only show here: the file system may reserve blocks at the write and
     // find out at the flush that it has none.
     if (written && ::fsync(fd) == -1 && errno != EINVAL && errno != EROFS) {
