@@ -7,6 +7,7 @@
 #include "startup.h"
 #include "sysfsfixture.h"
 #include "uiscript.h"
+#include "urlcatcher.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,17 +31,6 @@
 #include <QUrl>
 
 // Catches what the window hands to the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 // The start-up cycles as the program runs them: the language asked at the first start, the
 // window in the chosen language, a restart after a language change, help and About.
 class StartUpTest : public QObject

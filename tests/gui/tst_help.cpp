@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "portenumeration.h"
 #include "searchfolders.h"
+#include "urlcatcher.h"
 #include "windowharness.h"
 
 #include <QAction>
@@ -17,18 +18,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
-
-// Catches what the window asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 // Help as a desktop without a browser meets it, and the About box's size.
 class HelpTest : public QObject

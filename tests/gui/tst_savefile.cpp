@@ -1,6 +1,7 @@
 #include "downloadstore.h"
 #include "savefilename.h"
 #include "settingskeys.h"
+#include "urlcatcher.h"
 #include "windowharness.h"
 
 #include <QAbstractItemView>
@@ -35,18 +36,6 @@ QByteArray contents(const QString &path)
 }
 
 } // namespace
-
-// Catches what the window asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 const QString SavedStatus = QStringLiteral("File successfully saved");
 const QString CutStatus =
