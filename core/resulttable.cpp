@@ -13,14 +13,15 @@ struct Line
     qsizetype length = 0;
 };
 
-// Lines end in CR LF, LF or CR; a line end at the very end opens no further line.
-QList<Line> splitLines(const QByteArray &data)
+// Lines end in CR LF, LF or CR; a line end at the very end opens no further line. At most
+// `limit` lines when the limit is not negative.
+QList<Line> splitLines(QByteArrayView data, qsizetype limit = -1)
 {
     QList<Line> lines;
     const qsizetype size = data.size();
-    const char *bytes = data.constData();
+    const char *bytes = data.data();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = 0; i < size && lines.size() != limit; ++i) {
         const char c = bytes[i];
         if (c != '\n' && c != '\r')
             continue;
@@ -29,7 +30,7 @@ QList<Line> splitLines(const QByteArray &data)
             ++i;
         start = i + 1;
     }
-    if (start < size)
+    if (start < size && lines.size() != limit)
         lines.append({start, size - start});
     return lines;
 }
@@ -92,14 +93,15 @@ ResultTable ResultTable::parse(const QByteArray &data)
         return table;
     }
 
-    for (qsizetype i = 0; i < run.first; ++i)
-        table.above.append(table.decode(table.lineView({lines.at(i).start, lines.at(i).length})));
-    for (qsizetype i = run.first + run.length; i < lines.size(); ++i)
-        table.below.append(table.decode(table.lineView({lines.at(i).start, lines.at(i).length})));
+    // Both runs of notes end with a whole line, line end included.
+    const qsizetype tableStart = lines.at(run.first).start;
+    const qsizetype end = run.first + run.length;
+    const qsizetype belowStart = end < lines.size() ? lines.at(end).start : data.size();
+    table.above = {{0, tableStart}, run.first};
+    table.below = {{belowStart, data.size() - belowStart}, lines.size() - end};
 
     table.readHeader({lines.at(run.first).start, lines.at(run.first).length});
     const qsizetype firstRecord = run.first + (table.headerPresent ? 1 : 0);
-    const qsizetype end = run.first + run.length;
     table.lineSpans.reserve(end - firstRecord);
     table.fieldStarts.reserve((end - firstRecord) * table.names.size());
     for (qsizetype i = firstRecord; i < end; ++i) {
@@ -118,6 +120,15 @@ ResultTable ResultTable::parse(const QByteArray &data)
 QByteArrayView ResultTable::lineView(const Span &span) const
 {
     return QByteArrayView(source.constData() + span.start, span.length);
+}
+
+QStringList ResultTable::notes(const Notes &notes, qsizetype limit) const
+{
+    const QByteArrayView bytes = lineView(notes.bytes);
+    QStringList lines;
+    for (const Line &line : splitLines(bytes, limit))
+        lines.append(decode(bytes.sliced(line.start, line.length)));
+    return lines;
 }
 
 QByteArrayView ResultTable::rawField(int row, int column) const

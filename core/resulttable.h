@@ -28,8 +28,13 @@ public:
     bool hasTable() const { return delimiterChar != 0; }
     // ';', ',' or '\t'; 0 without a table.
     char delimiter() const { return delimiterChar; }
-    const QStringList &notesAbove() const { return above; }
-    const QStringList &notesBelow() const { return below; }
+    // Lines before and after the table. They are read from the bytes when asked for: a reply
+    // of repeated blocks has one block's table and thousands of notes around it.
+    qsizetype noteCountAbove() const { return above.count; }
+    qsizetype noteCountBelow() const { return below.count; }
+    // The first `limit` notes, or all of them when the limit is negative.
+    QStringList notesAbove(qsizetype limit = -1) const { return notes(above, limit); }
+    QStringList notesBelow(qsizetype limit = -1) const { return notes(below, limit); }
 
     bool hasHeader() const { return headerPresent; }
     int columnCount() const { return int(names.size()); }
@@ -60,7 +65,15 @@ private:
         qsizetype length = 0;
     };
 
+    // Whole lines of the data, and how many.
+    struct Notes
+    {
+        Span bytes;
+        qsizetype count = 0;
+    };
+
     QByteArrayView lineView(const Span &span) const;
+    QStringList notes(const Notes &notes, qsizetype limit) const;
     QByteArrayView rawField(int row, int column) const;
     QString decode(QByteArrayView bytes) const;
     void readHeader(const Span &firstLine);
@@ -71,8 +84,8 @@ private:
     QByteArray source;
     bool utf8 = false;
     char delimiterChar = 0;
-    QStringList above;
-    QStringList below;
+    Notes above;
+    Notes below;
     bool headerPresent = false;
     QStringList names;
     QList<Span> lineSpans;

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QStatusBar>
 
+#include <algorithm>
+
 void MainWindow::download()
 {
     ui.downloadBtn->hide();
@@ -107,6 +109,11 @@ void MainWindow::readyRead()
     if (statusBar()->currentMessage() != downloading)
         statusBar()->showMessage(downloading);
 
+    // Outgrown by an append, the buffer is copied into a new block and for a moment the download
+    // is held twice. Grown by reserve, the allocator can move a large block's pages instead.
+    const qsizetype needed = receivedData.size() + chunk.size();
+    if (needed > receivedData.capacity())
+        receivedData.reserve(std::max(needed, 2 * receivedData.capacity()));
     receivedData.append(chunk);
     pane->dataArrived();
 }

@@ -143,8 +143,8 @@ void ResultTableView::present(const ResultTable &table)
     tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     model->setTable(table);
     summaryLabel->setText(TableSummary::text(table));
-    setNotes(notesAboveLabel, table.notesAbove());
-    setNotes(notesBelowLabel, table.notesBelow());
+    setNotes(notesAboveLabel, table.notesAbove(NotesShown), table.noteCountAbove());
+    setNotes(notesBelowLabel, table.notesBelow(NotesShown), table.noteCountBelow());
     onlyFailedCheck->setEnabled(table.hasVerdicts());
     if (!table.hasVerdicts())
         onlyFailedCheck->setChecked(false);
@@ -158,19 +158,19 @@ void ResultTableView::showMessage(const QString &text)
     ++latestRequest;
     model->setTable(ResultTable());
     summaryLabel->clear();
-    setNotes(notesAboveLabel, {});
-    setNotes(notesBelowLabel, {});
+    setNotes(notesAboveLabel, {}, 0);
+    setNotes(notesBelowLabel, {}, 0);
     messageLabel->setText(text);
     pages->setCurrentWidget(messageLabel);
 }
 
-void ResultTableView::setNotes(QLabel *label, const QStringList &lines)
+void ResultTableView::setNotes(QLabel *label, const QStringList &firstLines, qsizetype count)
 {
-    QStringList shown = lines.mid(0, NotesShown);
-    if (lines.size() > NotesShown)
-        shown.append(tr("… and %n more lines", nullptr, int(lines.size() - NotesShown)));
+    QStringList shown = firstLines;
+    if (count > firstLines.size())
+        shown.append(tr("… and %n more lines", nullptr, int(count - firstLines.size())));
     label->setText(shown.join(QLatin1Char('\n')));
-    label->setVisible(!lines.isEmpty());
+    label->setVisible(count > 0);
 }
 
 QString ResultTableView::selectedLines() const

@@ -46,7 +46,8 @@ signals:
 
 private:
     void present(const ResultTable &table);
-    void setNotes(QLabel *label, const QStringList &lines);
+    // The first lines of `count` notes.
+    void setNotes(QLabel *label, const QStringList &firstLines, qsizetype count);
 
     ResultTableModel *model;
     ResultTableFilter *filter;

@@ -23,6 +23,8 @@ private slots:
     void initTestCase();
     void parse_data();
     void parse();
+    void notes_data();
+    void notes();
     void order_data();
     void order();
     void number_data();
@@ -247,6 +249,50 @@ void ResultTableTest::parse()
     if (!cell.isEmpty())
         QCOMPARE(table.field(cell.at(0).toInt(), cell.at(1).toInt()), cell.at(2));
     QCOMPARE(TableSummary::text(table), summary);
+}
+
+void ResultTableTest::notes_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("above");
+    QTest::addColumn<int>("countAbove");
+    QTest::addColumn<QStringList>("below");
+    QTest::addColumn<int>("countBelow");
+
+    // Three memory dumps in one reply: the first block is the table, the rest are notes.
+    const QByteArray three = sample() + sample() + sample();
+    const QString dump = "MEMORY DUMP,PV INSTALLATION TESTER,SN 20417733,FW 2.14";
+    QTest::newRow("repeated dumps, first notes")
+        << three << 3 << QStringList{dump, "RECORDS,197"} << 2
+        << QStringList{"END OF DATA", dump, "RECORDS,197"} << 1 + 2 * (2 + 1 + 197 + 1);
+    QTest::newRow("repeated dumps, none asked for")
+        << three << 0 << QStringList() << 2 << QStringList() << 403;
+    QTest::newRow("CR line ends and blank notes, all asked for")
+        << QByteArray("\rtitle\r\rA;B\r1;2\r3;4\r\rend\r") << -1 << QStringList{"", "title", ""}
+        << 3 << QStringList{"", "end"} << 2;
+    QTest::newRow("mixed line ends, last note without one")
+        << QByteArray("t\r\nA,B\n1,2\r\nx\r\ny") << 5 << QStringList{"t"} << 1
+        << QStringList{"x", "y"} << 2;
+}
+
+// Notes are read from the bytes when asked for, as many as asked for.
+void ResultTableTest::notes()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, limit);
+    QFETCH(QStringList, above);
+    QFETCH(int, countAbove);
+    QFETCH(QStringList, below);
+    QFETCH(int, countBelow);
+
+    const ResultTable table = ResultTable::parse(data);
+    QVERIFY(table.hasTable());
+    QCOMPARE(table.notesAbove(limit), above);
+    QCOMPARE(table.noteCountAbove(), countAbove);
+    QCOMPARE(table.notesBelow(limit), below);
+    QCOMPARE(table.noteCountBelow(), countBelow);
+    QCOMPARE(table.notesBelow().size(), countBelow);
 }
 
 void ResultTableTest::order_data()

@@ -401,6 +401,18 @@ void ResultTableWindowTest::notesAndNoTable()
              QString("MEMORY DUMP,PV INSTALLATION TESTER,SN 20417733,FW 2.14\nRECORDS,197"));
     QCOMPARE(harness.child<QLabel>("notesBelowLabel")->text(), QString("END OF DATA"));
 
+    // A reply of several dumps: the first is the table, and of the notes after it the label
+    // shows the first twenty and how many more there are.
+    harness.answerer.clear();
+    QVERIFY(harness.downloadReply(sample() + sample(), ModalAnswerer::cancelFileDialog()));
+    QVERIFY(tableReady(harness));
+    QCOMPARE(tableOf(harness)->model()->rowCount(), 197);
+    const QStringList below = harness.child<QLabel>("notesBelowLabel")->text().split('\n');
+    QCOMPARE(below.size(), 21);
+    QCOMPARE(below.at(0), QString("END OF DATA"));
+    QCOMPARE(below.at(1), QString("MEMORY DUMP,PV INSTALLATION TESTER,SN 20417733,FW 2.14"));
+    QCOMPARE(below.at(20), QString("… and 182 more lines"));
+
     harness.answerer.clear();
     QVERIFY(harness.downloadReply("just one line of text\r\n", ModalAnswerer::cancelFileDialog()));
     QVERIFY(tableReady(harness));
