@@ -33,6 +33,10 @@ OutputView::OutputView(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(1);
+    // The scroll bar changes with nearly every piece of a download. Filling its own background
+    // makes it opaque, so that repainting it leaves alone the frames and the group box that
+    // would otherwise be repainted behind it.
+    verticalScrollBar()->setAutoFillBackground(true);
     updateFontMetrics();
 }
 

@@ -1,4 +1,5 @@
 #include "busyindicator.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,22 +18,6 @@ class BusyIndicatorTest : public QObject
 private slots:
     void animatesAlone_data();
     void animatesAlone();
-};
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 void BusyIndicatorTest::animatesAlone_data()

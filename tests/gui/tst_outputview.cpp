@@ -1,13 +1,18 @@
 #include "outputview.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QVBoxLayout>
 
 // The pane as the user meets it: selecting with the mouse, copying, Select All, scrolling with
 // the keyboard, wrapping long lines, and following the end of a growing text until the user
-// scrolls away.
+// scrolls away, and repainting no more than itself while it grows.
 class OutputViewTest : public QObject
 {
     Q_OBJECT
@@ -24,6 +29,8 @@ private slots:
     void followsEndUntilScrolledAway();
     void wrapsLongLines();
     void appendKeepsSelection();
+    void growsWithoutRepaintingAround_data();
+    void growsWithoutRepaintingAround();
 
 private:
     // The middle of the character cell at `row` (in sight) and `column`.
@@ -204,6 +211,49 @@ void OutputViewTest::appendKeepsSelection()
     view->appendLatin1("gamma\n");
     QCOMPARE(view->selectedText(), QString("lpha\nbe"));
     QCOMPARE(view->toPlainText(), QString("alpha\nbeta\ngamma\n"));
+}
+
+void OutputViewTest::growsWithoutRepaintingAround_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("default") << QString();
+    for (const QString &key : QStyleFactory::keys())
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+// A slow download adds a row to the pane several times a second, and each new row moves the
+// scroll bar. Repainting the frames and the group box behind it every time cost more than
+// the rest of the download together.
+void OutputViewTest::growsWithoutRepaintingAround()
+{
+    QFETCH(QString, style);
+    if (!style.isEmpty())
+        QApplication::setStyle(QStyleFactory::create(style));
+
+    QGroupBox box("Output");
+    auto *grown = new OutputView(&box);
+    auto *layout = new QVBoxLayout(&box);
+    layout->addWidget(grown);
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    grown->appendLatin1(numberedLines(100));
+    QTRY_VERIFY_WITH_TIMEOUT(grown->verticalScrollBar()->isVisible(), 5000);
+    // What showing the box and its first text still has to paint is painted before counting.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    PaintCounter boxPaints(&box);
+    PaintCounter framePaints(grown);
+    PaintCounter barPaints(grown->verticalScrollBar());
+    PaintCounter textPaints(grown->viewport());
+    for (int i = 0; i < 5; ++i) {
+        grown->appendLatin1("one more line\n");
+        QTRY_VERIFY_WITH_TIMEOUT(barPaints.paints > i, 5000);
+    }
+    QVERIFY(textPaints.paints > 0);
+    QCOMPARE(boxPaints.paints, 0);
+    QCOMPARE(framePaints.paints, 0);
 }
 
 QTEST_MAIN(OutputViewTest)
