@@ -7,7 +7,6 @@ OutputPane::OutputPane(OutputView *view, const QByteArray *received, QObject *pa
 {
     view->setSource(received);
     timer.setSingleShot(true);
-    timer.setInterval(TickMs);
     connect(&timer, &QTimer::timeout, this, &OutputPane::showNext);
 }
 
@@ -24,7 +23,7 @@ void OutputPane::dataArrived()
     // At 9600 baud the line brings a few bytes per announcement; showing each piece on its own
     // would cost more than the whole transfer.
     if (pendingBytes() > 0 && !timer.isActive())
-        timer.start();
+        timer.start(TickMs);
 }
 
 void OutputPane::showNext()
@@ -60,7 +59,7 @@ void OutputPane::showNext()
     view->extend(ends, characters, to);
     shown = to;
     if (pendingBytes() > 0)
-        timer.start();
+        timer.start(CatchUpTickMs);
 }
 
 void OutputPane::finish()
@@ -68,5 +67,5 @@ void OutputPane::finish()
     if (pendingBytes() <= EndBytes)
         showNext();
     else if (!timer.isActive())
-        timer.start();
+        timer.start(CatchUpTickMs);
 }

@@ -23,9 +23,12 @@ public:
     // What the end of a download still shows at once; a larger rest follows at display rate,
     // so that the port closes and the save dialog opens without waiting for it.
     static constexpr int EndBytes = 64 * 1024;
-    // Time between two display ticks, in milliseconds: 20 a second keep the text moving
-    // smoothly, and each tick costs a repaint.
-    static constexpr int TickMs = 50;
+    // Time from the arrival of new bytes to the display tick that shows them, in milliseconds:
+    // ten ticks a second keep a slow line's text moving smoothly, and each costs a repaint.
+    static constexpr int TickMs = 100;
+    // Time between two ticks while a flood is still being shown slice by slice, so that it is
+    // shown soon after it came.
+    static constexpr int CatchUpTickMs = 50;
 
     // Shows in `view` the bytes that arrive in `received`, which only grows until clear().
     OutputPane(OutputView *view, const QByteArray *received, QObject *parent = nullptr);

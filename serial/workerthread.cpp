@@ -15,9 +15,10 @@ static constexpr int SilenceGraceMs = 10;
 // A slow line brings a byte or two per read: at 9600 baud about a thousand reads a second,
 // each of which would wake this thread and the GUI thread. Resting this long after such a
 // read lets the following bytes gather in the port, so that one read and one announcement
-// carry them all (a USB adapter's latency timer paces its packets at 16 ms). The end of a
-// reply is still noticed one read time-out after its last byte.
-static constexpr int DefaultGatherMs = 12;
+// carry them all: as long as a USB adapter's latency timer, which paces its packets at 16 ms,
+// so that through one a read takes a whole packet. The end of a reply is still noticed one
+// read time-out after its last byte.
+static constexpr int DefaultGatherMs = 16;
 // A read of fewer bytes than this may come from a slow line.
 static constexpr qint64 SlowReadBytes = 128;
 
