@@ -1,12 +1,11 @@
 #include "busyindicator.h"
 #include "paintcounter.h"
+#include "stylerows.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 // The status bar's busy indicator under each style the program may run with: it moves while
@@ -22,18 +21,13 @@ private slots:
 
 void BusyIndicatorTest::animatesAlone_data()
 {
-    QTest::addColumn<QString>("style");
-    // The platform's default and every style the toolkit offers here (Fusion among them).
-    QTest::newRow("default") << QString();
-    for (const QString &key : QStyleFactory::keys())
-        QTest::newRow(qPrintable(key)) << key;
+    StyleRows::add();
 }
 
 void BusyIndicatorTest::animatesAlone()
 {
     QFETCH(QString, style);
-    if (!style.isEmpty())
-        QApplication::setStyle(QStyleFactory::create(style));
+    StyleRows::apply(style);
 
     QMainWindow window;
     window.resize(400, 200);

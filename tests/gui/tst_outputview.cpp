@@ -1,12 +1,11 @@
 #include "outputview.h"
 #include "paintcounter.h"
+#include "stylerows.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -215,10 +214,7 @@ void OutputViewTest::appendKeepsSelection()
 
 void OutputViewTest::growsWithoutRepaintingAround_data()
 {
-    QTest::addColumn<QString>("style");
-    QTest::newRow("default") << QString();
-    for (const QString &key : QStyleFactory::keys())
-        QTest::newRow(qPrintable(key)) << key;
+    StyleRows::add();
 }
 
 // A slow download adds a row to the pane several times a second, and each new row moves the
@@ -227,8 +223,7 @@ void OutputViewTest::growsWithoutRepaintingAround_data()
 void OutputViewTest::growsWithoutRepaintingAround()
 {
     QFETCH(QString, style);
-    if (!style.isEmpty())
-        QApplication::setStyle(QStyleFactory::create(style));
+    StyleRows::apply(style);
 
     QGroupBox box("Output");
     auto *grown = new OutputView(&box);
