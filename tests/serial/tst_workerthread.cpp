@@ -86,15 +86,32 @@ struct Announcements
     std::vector<int> timeOutsAtReadyRead;
 };
 
-// Stops and waits for the worker however a test ends, so no thread outlives its objects.
-struct StopAtEnd
+// A worker reading the line of a pseudo-terminal whose master side plays the tester, its
+// announcements counted. However a test ends, the worker is stopped and waited for before
+// anything it uses goes.
+struct PtyWorker
 {
-    ~StopAtEnd()
+    PtyWorker() : device(tester.slavePath()), thread(nullptr, &device), seen(&thread) {}
+    ~PtyWorker()
     {
-        thread->requestStop();
-        thread->wait();
+        thread.requestStop();
+        thread.wait();
     }
-    WorkerThread *thread;
+    bool open(int readTimeoutMs)
+    {
+        return tester.isOpen() && device.open(QIODevice::ReadWrite, readTimeoutMs, 50);
+    }
+    void start()
+    {
+        thread.clearForStart();
+        thread.startRun();
+    }
+
+    PtyTester tester;
+    MessageLog log;
+    WinSerialDevice device;
+    WorkerThread thread;
+    Announcements seen;
 };
 
 static QByteArray pattern(int size)
@@ -107,46 +124,34 @@ static QByteArray pattern(int size)
 
 void WorkerThreadTest::waitingBytesInReadsOf1024()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    InputProbe probe(tester.slavePath());
+    PtyWorker worker;
+    InputProbe probe(worker.tester.slavePath());
     QVERIFY(probe.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
-    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    QVERIFY(worker.open(50));
 
     // All 3000 bytes wait in the port before the worker makes its first read.
     const QByteArray data = pattern(3000);
-    QVERIFY(tester.send(data));
+    QVERIFY(worker.tester.send(data));
     QTRY_COMPARE_WITH_TIMEOUT(probe.waiting(), 3000, 10000);
 
-    WorkerThread thread(nullptr, &device);
-    Announcements seen(&thread);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
-
-    QTRY_VERIFY_WITH_TIMEOUT(seen.unread().size() >= 3, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts >= 1, 10000);
-    QCOMPARE(seen.unread(), std::vector<qint64>({1024, 2048, 3000}));
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(worker.seen.unread().size() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(worker.seen.timeOuts >= 1, 10000);
+    QCOMPARE(worker.seen.unread(), std::vector<qint64>({1024, 2048, 3000}));
 
     QByteArray taken(4000, '\0');
-    QCOMPARE(thread.takeData(taken.data(), taken.size()), qint64(3000));
+    QCOMPARE(worker.thread.takeData(taken.data(), taken.size()), qint64(3000));
     taken.truncate(3000);
     QCOMPARE(taken, data);
 }
 
 void WorkerThreadTest::takeData()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
-    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
-    WorkerThread thread(nullptr, &device);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
+    PtyWorker worker;
+    QVERIFY(worker.open(50));
+    worker.start();
+    WorkerThread &thread = worker.thread;
+    PtyTester &tester = worker.tester;
 
     char buffer[64];
     QCOMPARE(thread.takeData(buffer, sizeof buffer), qint64(0));
@@ -170,42 +175,30 @@ void WorkerThreadTest::takeData()
 
 void WorkerThreadTest::stopDuringReadEndsWithoutTimeOut()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
+    PtyWorker worker;
     // Reads of two seconds: the stop below certainly lands inside one.
-    QVERIFY(device.open(QIODevice::ReadWrite, 2000, 50));
-    WorkerThread thread(nullptr, &device);
-    Announcements seen(&thread);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
+    QVERIFY(worker.open(2000));
+    worker.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(seen.timeOuts.load(), 1, 10000);
-    thread.requestStop();
-    QVERIFY(thread.wait(10000));
-    QCOMPARE(seen.timeOuts.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(worker.seen.timeOuts.load(), 1, 10000);
+    worker.thread.requestStop();
+    QVERIFY(worker.thread.wait(10000));
+    QCOMPARE(worker.seen.timeOuts.load(), 1);
 }
 
 void WorkerThreadTest::failedReadsArePaced()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
-    QVERIFY(device.open(QIODevice::ReadWrite, 200, 50));
-    WorkerThread thread(nullptr, &device);
-    Announcements seen(&thread);
-    thread.clearForStart();
+    PtyWorker worker;
+    QVERIFY(worker.open(200));
+    WorkerThread &thread = worker.thread;
+    Announcements &seen = worker.seen;
     QVERIFY(!thread.lineFailed());
 
     StderrCapture stderrCapture;
-    tester.hangUp();
+    worker.tester.hangUp();
     QElapsedTimer timer;
     timer.start();
-    thread.startRun();
-    StopAtEnd stop{&thread};
+    worker.start();
 
     QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts >= 4, 20000);
     const qint64 elapsed = timer.elapsed();
@@ -224,46 +217,35 @@ void WorkerThreadTest::failedReadsArePaced()
 
 void WorkerThreadTest::stopEndsRestAfterFailedRead()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
+    PtyWorker worker;
     // After a failed read the worker rests for the read time-out of 20 s; a stop must not wait.
-    QVERIFY(device.open(QIODevice::ReadWrite, 20000, 50));
-    WorkerThread thread(nullptr, &device);
-    Announcements seen(&thread);
-    thread.clearForStart();
+    QVERIFY(worker.open(20000));
 
     StderrCapture stderrCapture;
-    tester.hangUp();
-    thread.startRun();
-    StopAtEnd stop{&thread};
-    QTRY_COMPARE_WITH_TIMEOUT(seen.timeOuts.load(), 1, 10000);
+    worker.tester.hangUp();
+    worker.start();
+    QTRY_COMPARE_WITH_TIMEOUT(worker.seen.timeOuts.load(), 1, 10000);
     QElapsedTimer timer;
     timer.start();
-    thread.requestStop();
-    QVERIFY(thread.wait(30000));
+    worker.thread.requestStop();
+    QVERIFY(worker.thread.wait(30000));
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(seen.timeOuts.load(), 1);
+    QCOMPARE(worker.seen.timeOuts.load(), 1);
 }
 
 void WorkerThreadTest::slowBytesGatheredIntoOneAnnouncement()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
-    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
-    WorkerThread thread(nullptr, &device);
+    PtyWorker worker;
+    QVERIFY(worker.open(50));
+    WorkerThread &thread = worker.thread;
+    Announcements &seen = worker.seen;
+    PtyTester &tester = worker.tester;
     QVERIFY(thread.gatherTime() > 0);
     QVERIFY(thread.gatherTime() <= 16);
     // Long enough that the next pieces certainly come while the worker rests.
     constexpr int GatherMs = 1000;
     thread.setGatherTime(GatherMs);
-    Announcements seen(&thread);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
+    worker.start();
 
     // The first byte is announced at once; the worker then rests, and the pieces that come
     // meanwhile are read together and announced once.
@@ -292,42 +274,30 @@ void WorkerThreadTest::slowBytesGatheredIntoOneAnnouncement()
 
 void WorkerThreadTest::largeReadsNotHeldBack()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    InputProbe probe(tester.slavePath());
+    PtyWorker worker;
+    InputProbe probe(worker.tester.slavePath());
     QVERIFY(probe.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
-    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
+    QVERIFY(worker.open(50));
     const QByteArray data = pattern(1024 + 600);
-    QVERIFY(tester.send(data));
+    QVERIFY(worker.tester.send(data));
     QTRY_COMPARE_WITH_TIMEOUT(probe.waiting(), int(data.size()), 10000);
 
     // A full chunk, and a read of hundreds of bytes, come from a fast line: the next read
     // follows at once, and the silence after them is reported within the read time-out.
-    WorkerThread thread(nullptr, &device);
-    thread.setGatherTime(60000);
-    Announcements seen(&thread);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
-    QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts >= 1, 10000);
-    QCOMPARE(seen.unread(), std::vector<qint64>({1024, 1624}));
+    worker.thread.setGatherTime(60000);
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(worker.seen.timeOuts >= 1, 10000);
+    QCOMPARE(worker.seen.unread(), std::vector<qint64>({1024, 1624}));
 }
 
 void WorkerThreadTest::fastLineNotHeldBack()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
-    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
-    WorkerThread thread(nullptr, &device);
-    thread.setGatherTime(5000);
-    Announcements seen(&thread);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
+    PtyWorker worker;
+    QVERIFY(worker.open(50));
+    worker.thread.setGatherTime(5000);
+    worker.start();
+    Announcements &seen = worker.seen;
+    PtyTester &tester = worker.tester;
 
     // A whole chunk gathered during one rest shows a fast line.
     QVERIFY(tester.send("a"));
@@ -348,19 +318,14 @@ void WorkerThreadTest::fastLineNotHeldBack()
 
 void WorkerThreadTest::stopEndsGathering()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
-    QVERIFY(device.open(QIODevice::ReadWrite, 50, 50));
-    WorkerThread thread(nullptr, &device);
+    PtyWorker worker;
+    QVERIFY(worker.open(50));
+    WorkerThread &thread = worker.thread;
+    Announcements &seen = worker.seen;
     thread.setGatherTime(60000);
-    Announcements seen(&thread);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
+    worker.start();
 
-    QVERIFY(tester.send("x"));
+    QVERIFY(worker.tester.send("x"));
     QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
     const int timeOutsBefore = seen.timeOuts;
     QElapsedTimer timer;
@@ -374,21 +339,15 @@ void WorkerThreadTest::stopEndsGathering()
 
 void WorkerThreadTest::restCountsAsSilence()
 {
-    PtyTester tester;
-    QVERIFY(tester.isOpen());
-    MessageLog log;
-    WinSerialDevice device(tester.slavePath());
+    PtyWorker worker;
     // Reads of two seconds and a rest of one: the silence after the last byte is reported
     // after two seconds, not three.
-    QVERIFY(device.open(QIODevice::ReadWrite, 2000, 50));
-    WorkerThread thread(nullptr, &device);
-    thread.setGatherTime(1000);
-    Announcements seen(&thread);
-    thread.clearForStart();
-    thread.startRun();
-    StopAtEnd stop{&thread};
+    QVERIFY(worker.open(2000));
+    worker.thread.setGatherTime(1000);
+    worker.start();
+    Announcements &seen = worker.seen;
 
-    QVERIFY(tester.send("a"));
+    QVERIFY(worker.tester.send("a"));
     QTRY_COMPARE_WITH_TIMEOUT(seen.unread().size(), size_t(1), 10000);
     const int timeOutsBefore = seen.timeOuts;
     QTRY_VERIFY_WITH_TIMEOUT(seen.timeOuts > timeOutsBefore, 20000);
