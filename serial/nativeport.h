@@ -75,6 +75,9 @@ private:
 
     using Clock = std::chrono::steady_clock;
 
+    // No port: on Linux no file descriptor, on Windows the system's INVALID_HANDLE_VALUE.
+    static constexpr std::intptr_t ClosedHandle = -1;
+
     std::intptr_t handle;
     COMMTIMEOUTS timeouts = {};
     // When the last write's time is up; the clock's maximum stands for no limit. Before the

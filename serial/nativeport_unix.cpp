@@ -23,8 +23,6 @@ namespace Cv {
 
 namespace {
 
-constexpr int ClosedHandle = -1;
-
 using Clock = std::chrono::steady_clock;
 constexpr Clock::time_point NoDeadline = Clock::time_point::max();
 // Beyond this a time-out is no limit at all, and adding it to the clock would overflow.
@@ -329,29 +327,6 @@ std::string nativeDevicePath(const std::string &portName)
     if (portName.empty() || portName.front() == '/')
         return portName;
     return "/dev/" + portName;
-}
-
-NativePort::NativePort() : handle(ClosedHandle) {}
-
-NativePort::~NativePort()
-{
-    close();
-}
-
-bool NativePort::fail(int errorCode)
-{
-    error = errorCode;
-    return false;
-}
-
-int NativePort::lastError() const
-{
-    return error;
-}
-
-bool NativePort::isOpen() const
-{
-    return handle != ClosedHandle;
 }
 
 bool NativePort::open(const std::string &devicePath)

@@ -25,8 +25,6 @@ std::intptr_t fromHandle(HANDLE handle)
     return reinterpret_cast<std::intptr_t>(handle);
 }
 
-const std::intptr_t ClosedHandle = fromHandle(INVALID_HANDLE_VALUE);
-
 // Port names are UTF-8 here and UTF-16 for the system. A name that is not valid UTF-8 gives
 // an empty result, which no open accepts.
 std::wstring toWide(const std::string &text)
@@ -96,29 +94,6 @@ std::string nativeDevicePath(const std::string &portName)
     if (portName.empty() || portName.compare(0, DeviceNamespace.size(), DeviceNamespace) == 0)
         return portName;
     return DeviceNamespace + portName;
-}
-
-NativePort::NativePort() : handle(ClosedHandle) {}
-
-NativePort::~NativePort()
-{
-    close();
-}
-
-bool NativePort::fail(int errorCode)
-{
-    error = errorCode;
-    return false;
-}
-
-int NativePort::lastError() const
-{
-    return error;
-}
-
-bool NativePort::isOpen() const
-{
-    return handle != ClosedHandle;
 }
 
 bool NativePort::open(const std::string &devicePath)
