@@ -153,10 +153,7 @@ void DownloadTest::cancelKeepsPartialReply()
     harness.clickDownload();
     QVERIFY(harness.waitForCommands());
 
-    // Cancel as soon as the first bytes have been shown, before the line falls silent.
-    QPushButton *cancel = harness.child<QPushButton>("cancelBtn");
-    connect(harness.device(), &QIODevice::readyRead, cancel,
-            [cancel] { QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection); });
+    harness.cancelAtFirstBytes();
     const QByteArray partial = "String,Voc\r\nA1,41.7\r\n";
     QVERIFY(harness.tester.send(partial));
 

@@ -227,9 +227,7 @@ void ResultTableWindowTest::cancelledDownloadShowsWhatArrived()
     WindowHarness harness;
     harness.clickDownload();
     QVERIFY(harness.waitForCommands());
-    QPushButton *cancel = harness.child<QPushButton>("cancelBtn");
-    connect(harness.device(), &QIODevice::readyRead, cancel,
-            [cancel] { QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection); });
+    harness.cancelAtFirstBytes();
     const QByteArray partial = "No,Result\r\n1,PASS\r\n2,FAIL\r\n3,PASS\r\n";
     QVERIFY(harness.tester.send(partial));
 

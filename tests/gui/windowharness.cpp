@@ -43,6 +43,14 @@ void WindowHarness::clickCancel()
     QTest::mouseClick(child<QPushButton>("cancelBtn"), Qt::LeftButton);
 }
 
+void WindowHarness::cancelAtFirstBytes()
+{
+    QPushButton *cancel = child<QPushButton>("cancelBtn");
+    QObject::connect(device(), &QIODevice::readyRead, cancel, [cancel] {
+        QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection);
+    });
+}
+
 bool WindowHarness::waitForCommands()
 {
     return tester.waitForReceived(

@@ -23,6 +23,9 @@ struct WindowHarness
     void choosePort(const QString &path);
     void clickDownload();
     void clickCancel();
+    // Clicks Cancel as soon as the first bytes of the download are announced, before the line
+    // falls silent.
+    void cancelAtFirstBytes();
     bool waitForCommands();
     Cv::WinSerialDeviceAsync *device() const;
     QString paneText() const;
