@@ -13,6 +13,9 @@ packages=(
     dpkg-dev file desktop-file-utils appstream man-db bash-completion lintian
     # The Windows layer, cross-built and tested under Wine (tests/win/)
     g++-mingw-w64-x86-64 wine wine64
+    # The whole Windows program (scripts/windows.sh): the toolkit built from Debian's source
+    # package, the installer, and the installed window tried under Xvfb with a screenshot
+    ninja-build dpkg-dev nsis icoutils xvfb x11-utils imagemagick
 )
 
 missing=()
