@@ -30,7 +30,7 @@ if_cached=0
 # and uic come from the host, so the two must match) and a hash of the recipe.
 host_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 recipe_hash=$(cat "$recipe/build-toolkit.sh" "$recipe/mingw-w64-x86_64.cmake" \
-    "$recipe/qtbase-no-wintab.patch" "$recipe/build-xlsxwriter.sh" | sha256sum | cut -c1-12)
+    "$recipe/qtbase-no-wintab.patch" "$recipe/qtbase-no-opengl.patch" "$recipe/build-xlsxwriter.sh" | sha256sum | cut -c1-12)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/raduz-lumadex"
 toolkit="${LUMADEX_WINDOWS_QT:-$cache/qt-${host_qt_version:-unknown}-mingw64-$recipe_hash}"
 
@@ -72,7 +72,7 @@ say "building the program into $build"
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$recipe/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$toolkit" \
+    -DCMAKE_PREFIX_PATH="$toolkit" -DLUMADEX_WINDOWS_PREFIXES="$toolkit" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DBUILD_TESTING=ON >/dev/null

@@ -12,12 +12,16 @@ source_dir=$1
 build_dir=$2
 prefix=$3
 
-# Debian leaves src/3rdparty/wintab out of its source for its licence; without this patch the
-# windows platform plugin does not build. Pen input through WM_POINTER stays; only the old
-# Wintab tablet path goes.
-if ! patch -p1 -R --dry-run -s -d "$source_dir" <"$here/qtbase-no-wintab.patch" >/dev/null 2>&1; then
-    patch -p1 -s -d "$source_dir" <"$here/qtbase-no-wintab.patch"
-fi
+# Two patches make the windows platform plugin build from Debian's source with this feature set:
+# - qtbase-no-wintab.patch: Debian leaves src/3rdparty/wintab out of its source for its
+#   licence. Pen input through WM_POINTER stays; only the old Wintab tablet path goes.
+# - qtbase-no-opengl.patch: without OpenGL, this version still compiles the plugin's software
+#   OpenGL check, which needs OpenGL's classes; the check has nothing to look at then.
+for patch_file in qtbase-no-wintab.patch qtbase-no-opengl.patch; do
+    if ! patch -p1 -R --dry-run -s -d "$source_dir" <"$here/$patch_file" >/dev/null 2>&1; then
+        patch -p1 -s -d "$source_dir" <"$here/$patch_file"
+    fi
+done
 
 # What stays on: Core, Gui (with the PDF writer the report uses), Widgets, Test, Concurrent,
 # and the windows and offscreen platform plugins. Everything a download tool never touches is

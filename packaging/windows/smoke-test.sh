@@ -43,10 +43,14 @@ install_quietly() {
     DISPLAY='' wine "$installer" /S >/dev/null 2>&1 && wineserver -w
 }
 check "silent installation" install_quietly
-installed=$(dirname "$(find "$prefix/drive_c" -name raduz-lumadex-cli.exe -print -quit)")
+installed=$(find "$prefix/drive_c/users" -path '*/AppData/Local/Programs/Raduz Lumadex' -print -quit)
+in_user_programs() { [ -n "$installed" ] && [ -f "$installed/raduz-lumadex.exe" ]; }
+check "installed into the user's own programs folder" in_user_programs
 echo "windows: installed into ${installed#"$prefix/"}" >&2
 
-# A simulated tester on COM7, and nothing on any other port.
+# A simulated tester on COM7, and nothing on any other port. COM7 is registered as a USB
+# adapter's port, as its driver would register it, by the test tool of the build.
+wine "$(dirname "$installer")/bin/lumadex-register-port.exe" COM7 >/dev/null 2>&1
 "$linux_build/bin/raduz-lumadex-tester-sim" --link "$prefix/dosdevices/com7" --delay 100 \
     --baud 0 >/dev/null 2>"$work/tester-sim.log" &
 pids+=($!)
@@ -72,6 +76,10 @@ check "summary" summary
 key='HKCU\Software\Varnholt\Varnholt Raduz Quillon\CvGui\DialogLanguage'
 wine reg add "$key" /v FilePath /t REG_SZ /d Translations/raduzlumadex_de.qm /f >/dev/null 2>&1
 wine reg add "$key" /v Iso639Code /t REG_SZ /d de /f >/dev/null 2>&1
+# Wine's desktop belongs to the session that started it: the one of the commands above has no
+# display, so the window starts a session of its own.
+wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
@@ -80,16 +88,28 @@ window() {
     rm -f "$shot"
     DISPLAY=$display wine "$installed/raduz-lumadex.exe" >/dev/null 2>&1 &
     pids+=($!)
-    # The window is up once its title shows; then the chooser has listed the ports.
-    for _ in $(seq 120); do
-        DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Raduz Lumadex' && break
+    disown $!
+    # The window is up once its title shows (a fresh prefix takes a minute to set up its
+    # fonts first); a moment later the chooser has listed the ports.
+    for _ in $(seq 360); do
+        DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Raduz Lumadex"' && break
         sleep 0.5
     done
-    sleep 2
+    sleep 3
     DISPLAY=$display import -window root "$shot" 2>/dev/null
-    [ -s "$shot" ] && DISPLAY=$display xwininfo -root -tree | grep -q '"Raduz Lumadex'
+    [ -s "$shot" ] && DISPLAY=$display xwininfo -root -tree | grep -q '"Raduz Lumadex"'
 }
 check "window starts" window
 echo "windows: screenshot of the installed window: $results/installed-window.png" >&2
+wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null
+
+# The uninstaller returns before its copy in the temporary folder has finished.
+uninstall() {
+    DISPLAY='' wine "$installed/Uninstall.exe" /S >/dev/null 2>&1
+    wineserver -w
+    [ ! -e "$installed/raduz-lumadex.exe" ] && [ ! -e "$installed/Qt6Core.dll" ]
+}
+check "silent uninstallation" uninstall
 
 echo "$passed $failed" >"$results/smoke.result"

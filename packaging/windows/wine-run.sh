@@ -34,9 +34,14 @@ if [ "${LUMADEX_WINE_TESTER:-}" = 1 ]; then
     done
 fi
 
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+# The port list shows COM7 as a USB adapter's port (the program beside the one under test).
+if [ "${LUMADEX_WINE_TESTER:-}" = 1 ]; then
+    wine "$(dirname "$1")/lumadex-register-port.exe" COM7 || exit 1
+fi
+
 while IFS='=' read -r name value; do
     case "$name" in QT_*) export "WINE$name=$value" ;; esac
 done < <(env)
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY
 wine "$@"

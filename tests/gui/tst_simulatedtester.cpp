@@ -58,8 +58,8 @@ void SimulatedTesterTest::downloadAndSave()
 
     bool counted = false;
     for (const QLabel *label : window.findChildren<QLabel *>())
-        counted = counted ||
-                  label->text().contains(QStringLiteral("197 records: 186 passed, 11 failed"));
+        counted =
+            counted || label->text().contains(QStringLiteral("197 records: 186 passed, 11 failed"));
     QVERIFY(counted);
 
     QFile file(saved);

@@ -58,6 +58,13 @@ void WinProgramTest::initTestCase()
     QVERIFY(files.isValid());
     session = std::make_unique<WineSession>();
     QVERIFY2(session->start(LUMADEX_WINE, LUMADEX_WINESERVER), qPrintable(session->errorString()));
+    // COM7 registered as a USB adapter's port, as its driver would register it.
+    QProcess registration;
+    registration.setProcessEnvironment(session->environment());
+    registration.start(session->wine(), {build + QStringLiteral("/bin/lumadex-register-port.exe"),
+                                         QStringLiteral("COM7")});
+    QVERIFY(registration.waitForFinished(120000));
+    QCOMPARE(registration.exitCode(), 0);
 }
 
 void WinProgramTest::cleanupTestCase()
@@ -99,14 +106,12 @@ void WinProgramTest::download_data()
                                 << QByteArray("No;Voc\r\n1;612.5\r\n2;598.0\r\n");
     QTest::newRow("German convention")
         << QByteArray("No,Voc\r\n1,612.5\r\n") << true << QByteArray("No;Voc\r\n1;612,5\r\n");
-    QTest::newRow("every byte value")
-        << [] {
-               QByteArray bytes;
-               for (int i = 0; i < 256; ++i)
-                   bytes.append(char(i));
-               return bytes;
-           }()
-        << false << QByteArray();
+    QTest::newRow("every byte value") << [] {
+        QByteArray bytes;
+        for (int i = 0; i < 256; ++i)
+            bytes.append(char(i));
+        return bytes;
+    }() << false << QByteArray();
 }
 
 void WinProgramTest::download()
@@ -143,9 +148,9 @@ void WinProgramTest::noData()
     PtyTester tester;
     QVERIFY(session->linkComPort(TestPort, tester.slavePath()));
     const QString output = files.filePath(QStringLiteral("nothing.csv"));
-    const Run result = run({QStringLiteral("download"), QStringLiteral("--port"),
-                            QStringLiteral("COM7"), QStringLiteral("--wait"), QStringLiteral("2"),
-                            QStringLiteral("--output"), output});
+    const Run result =
+        run({QStringLiteral("download"), QStringLiteral("--port"), QStringLiteral("COM7"),
+             QStringLiteral("--wait"), QStringLiteral("2"), QStringLiteral("--output"), output});
     QCOMPARE(result.status, 3);
     QVERIFY(!QFileInfo::exists(output));
 }
@@ -153,9 +158,9 @@ void WinProgramTest::noData()
 void WinProgramTest::portThatIsNotThere()
 {
     QVERIFY(session->linkComPort(TestPort, QString()));
-    const Run result = run({QStringLiteral("download"), QStringLiteral("--port"),
-                            QStringLiteral("COM7"), QStringLiteral("--output"),
-                            files.filePath(QStringLiteral("none.csv"))});
+    const Run result =
+        run({QStringLiteral("download"), QStringLiteral("--port"), QStringLiteral("COM7"),
+             QStringLiteral("--output"), files.filePath(QStringLiteral("none.csv"))});
     QCOMPARE(result.status, 1);
     QVERIFY2(result.err.contains("COM7"), result.err.constData());
     // Advice for Windows, not for Linux.
@@ -177,8 +182,9 @@ void WinProgramTest::list()
 
 void WinProgramTest::summary()
 {
-    const Run result = run({QStringLiteral("summary"),
-                            QStringLiteral(LUMADEX_SOURCE_DIR "/tools/testersim/sample-results.txt")});
+    const Run result =
+        run({QStringLiteral("summary"),
+             QStringLiteral(LUMADEX_SOURCE_DIR "/tools/testersim/sample-results.txt")});
     QCOMPARE(result.status, 0);
     QVERIFY2(result.out.contains("197 records: 186 passed, 11 failed, 0 other"),
              result.out.constData());

@@ -5,6 +5,7 @@
 
 #include "nativeport.h"
 #include "portdevices.h"
+#include "portfixture.h"
 
 #include <windows.h>
 
@@ -117,83 +118,6 @@ long long elapsedMs(Clock::time_point since)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
 }
-
-// Devices of the Ports class that this probe registered, removed again before it ends.
-class PortFixture
-{
-public:
-    PortFixture() : set(SetupDiCreateDeviceInfoList(&GUID_DEVCLASS_PORTS, nullptr)) {}
-    ~PortFixture()
-    {
-        removeAll();
-        if (set != INVALID_HANDLE_VALUE)
-            SetupDiDestroyDeviceInfoList(set);
-    }
-
-    // Empty on success, else the failed step and the system's error code.
-    std::string add(const std::wstring &friendlyName, const std::vector<std::wstring> &ids,
-                    const std::wstring &portName)
-    {
-        if (set == INVALID_HANDLE_VALUE)
-            return failure("SetupDiCreateDeviceInfoList");
-        SP_DEVINFO_DATA device = {};
-        device.cbSize = sizeof(device);
-        if (!SetupDiCreateDeviceInfoW(set, L"LUMADEXTESTPORT", &GUID_DEVCLASS_PORTS, nullptr,
-                                      nullptr, DICD_GENERATE_ID, &device))
-            return failure("SetupDiCreateDeviceInfoW");
-        std::wstring multi;
-        for (const std::wstring &id : ids)
-            multi += id + L'\0';
-        multi += L'\0';
-        if (!SetupDiSetDeviceRegistryPropertyW(set, &device, SPDRP_HARDWAREID,
-                                               reinterpret_cast<const BYTE *>(multi.data()),
-                                               DWORD(multi.size() * sizeof(wchar_t))))
-            return failure("SPDRP_HARDWAREID");
-        if (!SetupDiRegisterDeviceInfo(set, &device, 0, nullptr, nullptr, nullptr))
-            return failure("SetupDiRegisterDeviceInfo");
-        devices.push_back(device);
-        const std::wstring friendly = friendlyName + L'\0';
-        if (!friendlyName.empty() &&
-            !SetupDiSetDeviceRegistryPropertyW(set, &device, SPDRP_FRIENDLYNAME,
-                                               reinterpret_cast<const BYTE *>(friendly.data()),
-                                               DWORD(friendly.size() * sizeof(wchar_t))))
-            return failure("SPDRP_FRIENDLYNAME");
-        if (!portName.empty()) {
-            const HKEY key = SetupDiCreateDevRegKeyW(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV,
-                                                     nullptr, nullptr);
-            if (key == INVALID_HANDLE_VALUE)
-                return failure("SetupDiCreateDevRegKeyW");
-            const std::wstring value = portName + L'\0';
-            const LONG rc = RegSetValueExW(key, L"PortName", 0, REG_SZ,
-                                           reinterpret_cast<const BYTE *>(value.data()),
-                                           DWORD(value.size() * sizeof(wchar_t)));
-            RegCloseKey(key);
-            if (rc != ERROR_SUCCESS)
-                return "RegSetValueExW\t" + std::to_string(rc);
-        }
-        return std::string();
-    }
-
-    size_t removeAll()
-    {
-        size_t removed = 0;
-        for (SP_DEVINFO_DATA &device : devices) {
-            if (SetupDiRemoveDevice(set, &device))
-                ++removed;
-        }
-        devices.clear();
-        return removed;
-    }
-
-private:
-    static std::string failure(const char *step)
-    {
-        return std::string(step) + "\t" + std::to_string(GetLastError());
-    }
-
-    HDEVINFO set;
-    std::vector<SP_DEVINFO_DATA> devices;
-};
 
 // What the serial device does at open, after the port itself is open: the tester's line
 // merged into the block read from the port, queues, purge, time-outs, then the block applied.
