@@ -1,13 +1,13 @@
 #include "downloadstore.h"
 
 #include "datafilewriter.h"
+#include "fileerrors.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -74,7 +74,7 @@ QString DownloadStore::keep(const QByteArray &data, const QString &port, const Q
         }
     }
     if (errorString)
-        *errorString = DataFileWriter::systemErrorText(EEXIST);
+        *errorString = DataFileWriter::systemErrorText(FileErrors::alreadyExists());
     return QString();
 }
 
