@@ -67,27 +67,27 @@ QString systemPath(const QString &path)
     return QLatin1String("\\\\?\\") + native;
 }
 
-// The names Windows keeps for devices in every folder, whatever extension follows them, and
-// the device namespace (\\.\pipe\..., \\.\COM3): a file put beside them would not reach them.
-bool namesDevice(const QString &path)
+// The device a name stands for (\\.\NUL, \\.\pipe\name, \\.\COM3), empty for a name of the
+// file system. Windows keeps some names (NUL, CON, COM1 and more, in every folder on some of
+// its versions, with any extension on some) for devices; it says itself which.
+QString deviceOf(const QString &path)
 {
     const QString native = QDir::toNativeSeparators(path);
-    if (native.startsWith(QLatin1String("\\\\.\\"))) {
-        // \\.\C:\folder\file is an ordinary file on a drive.
-        const QString rest = native.mid(4);
-        return !(rest.size() >= 3 && rest.at(1) == QLatin1Char(':') &&
-                 rest.at(2) == QLatin1Char('\\'));
-    }
-    const QString base =
-        native.section(QLatin1Char('\\'), -1).section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
-    static const QStringList reserved = {QStringLiteral("CON"),    QStringLiteral("PRN"),
-                                         QStringLiteral("AUX"),    QStringLiteral("NUL"),
-                                         QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
-    if (reserved.contains(base))
-        return true;
-    return base.size() == 4 &&
-           (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))) &&
-           base.at(3) >= QLatin1Char('1') && base.at(3) <= QLatin1Char('9');
+    const DWORD needed = ::GetFullPathNameW(wide(native), 0, nullptr, nullptr);
+    if (needed == 0)
+        return QString();
+    std::wstring buffer(needed, L'\0');
+    const DWORD size = ::GetFullPathNameW(wide(native), needed, buffer.data(), nullptr);
+    if (size == 0 || size >= needed)
+        return QString();
+    const QString full = QString::fromWCharArray(buffer.data(), int(size));
+    if (!full.startsWith(QLatin1String("\\\\.\\")))
+        return QString();
+    // \\.\C:\folder\file is an ordinary file on a drive.
+    const QString rest = full.mid(4);
+    if (rest.size() >= 3 && rest.at(1) == QLatin1Char(':') && rest.at(2) == QLatin1Char('\\'))
+        return QString();
+    return full;
 }
 
 bool isMissing(DWORD errorCode)
@@ -99,7 +99,7 @@ enum class Kind { Missing, Folder, Regular, Through, Unknown };
 
 Kind classify(const QString &path, DWORD *errorCode)
 {
-    if (namesDevice(path))
+    if (!deviceOf(path).isEmpty())
         return Kind::Through;
     const DWORD attributes = ::GetFileAttributesW(wide(systemPath(path)));
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -201,11 +201,11 @@ bool writeAndClose(HANDLE handle, const QByteArray &data, bool flush, DWORD *err
 
 Result writeThrough(const QString &path, const QByteArray &data, QString *errorString)
 {
-    // As given: a device name made absolute, or taken into the long-path namespace, would no
+    // By the device's own name: a device name taken into the long-path namespace would no
     // longer name the device.
     const HANDLE device =
-        ::CreateFileW(wide(QDir::toNativeSeparators(path)), GENERIC_WRITE,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        ::CreateFileW(wide(deviceOf(path)), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     if (device == INVALID_HANDLE_VALUE)
         return failed(errorString, ::GetLastError());
     DWORD errorCode = ERROR_SUCCESS;

@@ -19,9 +19,13 @@ const char StoreFolder[] = "downloads";
 
 QString portPart(const QString &port)
 {
-    // /dev/pts/3 becomes pts-3: the folder below /dev is part of the port's name.
+    // /dev/pts/3 becomes pts-3: the folder below /dev is part of the port's name. Windows
+    // opens COM10 and above as \\.\COM10, whose name is COM10 on every system.
     const QLatin1String devices("/dev/");
-    QString name = port.startsWith(devices) ? port.mid(devices.size()) : QFileInfo(port).fileName();
+    const QLatin1String windowsDevices("\\\\.\\");
+    QString name = port.startsWith(devices)          ? port.mid(devices.size())
+                   : port.startsWith(windowsDevices) ? port.mid(windowsDevices.size())
+                                                     : QFileInfo(port).fileName();
     for (QChar &c : name) {
         const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
