@@ -58,8 +58,10 @@ bool registerWindowClass(HINSTANCE instance)
 
 // A hidden top-level window, never shown: the system broadcasts port announcements to
 // top-level windows only, so neither a message-only window nor the toolkit's own windows
-// (the command line has none) would hear them. The toolkit's event loop hands the window its
-// messages, since it runs in the thread that made it.
+// (the command line has none) would hear them. Where no top-level window can be made (a
+// session without a desktop), a message-only window still hears the COM port interface it
+// is registered for. The toolkit's event loop hands the window its messages, since it runs
+// in the thread that made it.
 class DeviceNotifier::Listener
 {
 public:
@@ -68,8 +70,12 @@ public:
         const HINSTANCE instance = ::GetModuleHandleW(nullptr);
         if (!registerWindowClass(instance))
             return;
-        window = ::CreateWindowExW(WS_EX_TOOLWINDOW, WindowClass, L"", WS_POPUP, 0, 0, 0, 0,
-                                   nullptr, nullptr, instance, nullptr);
+        for (const HWND parent : {HWND(nullptr), HWND_MESSAGE}) {
+            window = ::CreateWindowExW(WS_EX_TOOLWINDOW, WindowClass, L"", WS_POPUP, 0, 0, 0, 0,
+                                       parent, nullptr, instance, nullptr);
+            if (window)
+                break;
+        }
         if (!window)
             return;
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(notifier));

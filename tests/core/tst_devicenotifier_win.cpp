@@ -24,20 +24,20 @@ const GUID ComPortInterface = {
 const GUID UsbDeviceInterface = {
     0xa5dcbf10, 0x6530, 0x11d2, {0x90, 0x1f, 0x00, 0xc0, 0x4f, 0xb9, 0x51, 0xed}};
 
-// The hidden windows of the notifiers of this thread.
+// The hidden windows of the notifiers of this thread: top-level ones, or message-only ones
+// where the session has no desktop.
 std::vector<HWND> notifierWindows()
 {
+    const wchar_t className[] = L"RaduzLumadexDeviceNotifier";
     std::vector<HWND> windows;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            wchar_t name[64] = {};
-            ::GetClassNameW(window, name, 64);
-            if (std::wcscmp(name, L"RaduzLumadexDeviceNotifier") == 0)
-                reinterpret_cast<std::vector<HWND> *>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    const DWORD thread = ::GetCurrentThreadId();
+    for (const HWND parent : {::GetDesktopWindow(), HWND_MESSAGE}) {
+        HWND window = nullptr;
+        while ((window = ::FindWindowExW(parent, window, className, nullptr))) {
+            if (::GetWindowThreadProcessId(window, nullptr) == thread)
+                windows.push_back(window);
+        }
+    }
     return windows;
 }
 

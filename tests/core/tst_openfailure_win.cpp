@@ -49,8 +49,9 @@ void OpenFailureWinTest::explanation()
     for (const QString &part : mustContain)
         QVERIFY2(text.contains(part), qPrintable(text));
     // Groups, udev rules and logging in again are remedies of other systems.
-    for (const QString &foreign : {"dialout", "udev", "group", "log out", "permissions"})
-        QVERIFY2(!text.contains(foreign), qPrintable(text));
+    const QStringList foreign = {"dialout", "udev", "group", "log out", "permissions"};
+    for (const QString &word : foreign)
+        QVERIFY2(!text.contains(word), qPrintable(text));
 }
 
 QTEST_APPLESS_MAIN(OpenFailureWinTest)
