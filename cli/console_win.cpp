@@ -98,6 +98,12 @@ bool writeStandardOutput(const QByteArray &data, QString *errorString)
     return false;
 }
 
+void writeStandardOutputText(const QString &text)
+{
+    // UTF-8, which writeStandardOutput() has the console show as such.
+    writeStandardOutput(text.toUtf8(), nullptr);
+}
+
 void writeStandardError(const QString &text)
 {
     useUtf8(::GetStdHandle(STD_ERROR_HANDLE));

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -39,12 +39,17 @@
         <translation>Keine Kopie des Downloads in der Ablage aufbewahrter Downloads anlegen.</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../cli/systemhelp_unix.cpp" line="+6"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
         <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+8"/>
+        <source>Ctrl-C, SIGTERM or SIGHUP</source>
+        <translation>Strg-C, SIGTERM oder SIGHUP</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+3"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -62,7 +67,7 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+130 interrupted (%2).</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
@@ -82,11 +87,11 @@ Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
 
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
-DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen (Strg-C,
-SIGTERM oder SIGHUP).</translation>
+DATEI nicht gelesen, 5 Verbindung unterbrochen,
+130 abgebrochen (%2).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>list, download or summary</source>
         <translation>list, download oder summary</translation>
     </message>
@@ -96,7 +101,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>No command given.</source>
         <translation>Kein Befehl angegeben.</translation>
     </message>
@@ -174,6 +179,16 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+9"/>
         <source>Using %1</source>
         <translation>Verwende %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/systemhelp_win.cpp" line="+7"/>
+        <source>The port to download from: a COM port as &apos;list&apos; shows it, such as COM3, or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>Der Anschluss, von dem heruntergeladen wird: ein COM-Anschluss, wie &apos;list&apos; ihn zeigt, etwa COM3, oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ctrl-C, Ctrl-Break or closing the console</source>
+        <translation>Strg-C, Strg-Pause oder Schließen der Konsole</translation>
     </message>
 </context>
 <context>
@@ -278,7 +293,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+32"/>
+        <location filename="../cli/downloadcommand.cpp" line="+33"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>

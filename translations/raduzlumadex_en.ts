@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -34,17 +34,22 @@
         <translation>SECONDS</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location filename="../cli/systemhelp_unix.cpp" line="+6"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
         <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+8"/>
+        <source>Ctrl-C, SIGTERM or SIGHUP</source>
+        <translation>Ctrl-C, SIGTERM or SIGHUP</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+22"/>
         <source>list, download or summary</source>
         <translation>list, download or summary</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Do not keep a copy of the download in the store of kept downloads.</source>
         <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
     </message>
@@ -67,7 +72,7 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+130 interrupted (%2).</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -85,15 +90,15 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</translation>
+130 interrupted (%2).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
         <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>No command given.</source>
         <translation>No command given.</translation>
     </message>
@@ -171,6 +176,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+9"/>
         <source>Using %1</source>
         <translation>Using %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/systemhelp_win.cpp" line="+7"/>
+        <source>The port to download from: a COM port as &apos;list&apos; shows it, such as COM3, or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>The port to download from: a COM port as &apos;list&apos; shows it, such as COM3, or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ctrl-C, Ctrl-Break or closing the console</source>
+        <translation>Ctrl-C, Ctrl-Break or closing the console</translation>
     </message>
 </context>
 <context>
@@ -275,7 +290,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+32"/>
+        <location filename="../cli/downloadcommand.cpp" line="+33"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
