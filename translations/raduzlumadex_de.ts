@@ -293,7 +293,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+33"/>
+        <location filename="../cli/downloadcommand.cpp" line="+32"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -900,12 +900,12 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <translation>Seriennummer: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Other Port</source>
         <translation>Anderer Anschluss</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../core/typedport_unix.cpp" line="+8"/>
         <source>Device path of the port, for example a path below
 /dev/serial/by-id or the tester simulator&apos;s link:</source>
         <translation>Gerätepfad des Anschlusses, zum Beispiel ein Pfad unter
@@ -940,6 +940,21 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <location line="+8"/>
         <source>The port %1 is not there. Check that the adapter is plugged in and that its driver is installed: the Device Manager lists the adapter under &quot;Ports (COM &amp; LPT)&quot; once it is. Then refresh the list of ports.</source>
         <translation>Den Anschluss %1 gibt es nicht. Prüfen Sie, ob der Adapter eingesteckt und sein Treiber installiert ist: Dann führt der Geräte-Manager den Adapter unter „Anschlüsse (COM &amp; LPT)“ auf. Aktualisieren Sie danach die Liste der Anschlüsse.</translation>
+    </message>
+    <message>
+        <location filename="../core/typedport_win.cpp" line="+28"/>
+        <source>Name of the port, for example COM7:</source>
+        <translation>Name des Anschlusses, zum Beispiel COM7:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the name of a COM port.</source>
+        <translation>Bitte geben Sie den Namen eines COM-Anschlusses ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with COM, for example COM7.</source>
+        <translation>Er beginnt mit COM, zum Beispiel COM7.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+33"/>
+        <location filename="../cli/downloadcommand.cpp" line="+32"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -882,12 +882,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Serial number: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Other Port</source>
         <translation>Other Port</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../core/typedport_unix.cpp" line="+8"/>
         <source>Device path of the port, for example a path below
 /dev/serial/by-id or the tester simulator&apos;s link:</source>
         <translation>Device path of the port, for example a path below
@@ -937,6 +937,21 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+8"/>
         <source>The port %1 is not there. Check that the adapter is plugged in and that its driver is installed: the Device Manager lists the adapter under &quot;Ports (COM &amp; LPT)&quot; once it is. Then refresh the list of ports.</source>
         <translation>The port %1 is not there. Check that the adapter is plugged in and that its driver is installed: the Device Manager lists the adapter under &quot;Ports (COM &amp; LPT)&quot; once it is. Then refresh the list of ports.</translation>
+    </message>
+    <message>
+        <location filename="../core/typedport_win.cpp" line="+28"/>
+        <source>Name of the port, for example COM7:</source>
+        <translation>Name of the port, for example COM7:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the name of a COM port.</source>
+        <translation>Please enter the name of a COM port.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with COM, for example COM7.</source>
+        <translation>It begins with COM, for example COM7.</translation>
     </message>
 </context>
 <context>
