@@ -26,6 +26,10 @@ bool ignoreBrokenPipe();
 // Writes every byte to standard output. False, with errorString set, when that failed.
 bool writeStandardOutput(const QByteArray &data, QString *errorString);
 
+// Text on standard output, in the encoding the system's terminal shows; what cannot be
+// written is lost, as the exit status still speaks.
+void writeStandardOutputText(const QString &text);
+
 // Standard error, unbuffered: messages appear in order with the progress line.
 void writeStandardError(const QString &text);
 

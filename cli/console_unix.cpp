@@ -58,6 +58,11 @@ bool writeStandardOutput(const QByteArray &data, QString *errorString)
     return false;
 }
 
+void writeStandardOutputText(const QString &text)
+{
+    writeStandardOutput(text.toLocal8Bit(), nullptr);
+}
+
 void writeStandardError(const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();

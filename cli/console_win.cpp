@@ -1,7 +1,12 @@
 #include "console.h"
 
-#include <windows.h>
+#include "datafilewriter.h"
+#include "descriptorwrite.h"
 
+#include <windows.h>
+#include <winternl.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 namespace Console {
@@ -38,20 +43,37 @@ static void useUtf8(HANDLE handle)
     Q_UNUSED(switched);
 }
 
-// Continues after a short write, so that a pipe or a console gets everything.
-static bool writeAll(HANDLE handle, const char *data, qint64 size, DWORD *error)
+// Whether handle was opened with the right to write; true when the system does not say.
+static bool grantsWriting(HANDLE handle)
 {
-    while (size > 0) {
-        DWORD written = 0;
-        const DWORD chunk = DWORD(qMin<qint64>(size, 1 << 20));
-        if (!::WriteFile(handle, data, chunk, &written, nullptr)) {
-            *error = ::GetLastError();
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
+    PUBLIC_OBJECT_BASIC_INFORMATION information = {};
+    if (!NT_SUCCESS(::NtQueryObject(handle, ObjectBasicInformation, &information,
+                                    sizeof information, nullptr)))
+        return true;
+    return (information.GrantedAccess & (FILE_WRITE_DATA | FILE_APPEND_DATA)) != 0;
+}
+
+void reserveClosedStandardStreams()
+{
+    // Nothing to reserve: the C run-time library keeps descriptors 0 to 2 for the standard
+    // streams even when the program was started without them, and the toolkit opens its files
+    // as system handles, which never become a standard stream. Nothing of the program's own
+    // can take a closed stream's place.
+}
+
+bool canWriteStandardOutput(QString *errorString)
+{
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD error = ERROR_SUCCESS;
+    if (output == INVALID_HANDLE_VALUE || output == nullptr)
+        error = ERROR_INVALID_HANDLE;
+    else if (!grantsWriting(output))
+        error = ERROR_ACCESS_DENIED;
+    if (error == ERROR_SUCCESS)
+        return true;
+    if (errorString)
+        *errorString = DataFileWriter::systemErrorText(int(error));
+    return false;
 }
 
 bool isStandardErrorTerminal()
@@ -67,24 +89,28 @@ bool ignoreBrokenPipe()
 
 bool writeStandardOutput(const QByteArray &data, QString *errorString)
 {
-    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
-    useUtf8(output);
-    DWORD error = 0;
-    if (writeAll(output, data.constData(), data.size(), &error))
+    useUtf8(::GetStdHandle(STD_OUTPUT_HANDLE));
+    int error = 0;
+    if (writeAllToDescriptor(_fileno(stdout), data.constData(), data.size(), &error))
         return true;
     if (errorString)
-        *errorString = qt_error_string(int(error));
+        *errorString = DataFileWriter::systemErrorText(error);
     return false;
+}
+
+void writeStandardOutputText(const QString &text)
+{
+    // UTF-8, which writeStandardOutput() has the console show as such.
+    writeStandardOutput(text.toUtf8(), nullptr);
 }
 
 void writeStandardError(const QString &text)
 {
-    const HANDLE output = ::GetStdHandle(STD_ERROR_HANDLE);
-    useUtf8(output);
+    useUtf8(::GetStdHandle(STD_ERROR_HANDLE));
     const QByteArray bytes = text.toUtf8();
-    DWORD error = 0;
+    int error = 0;
     // Nobody is left to tell when standard error itself fails; the exit status still speaks.
-    writeAll(output, bytes.constData(), bytes.size(), &error);
+    writeAllToDescriptor(_fileno(stderr), bytes.constData(), bytes.size(), &error);
 }
 
 } // namespace Console

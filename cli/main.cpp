@@ -8,9 +8,11 @@
 #include "portnaming.h"
 #include "stopsignalwatcher.h"
 #include "summarycommand.h"
+#include "systemhelp.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QTranslator>
@@ -54,11 +56,7 @@ void printError(const QString &message)
 }
 
 CommandLine::CommandLine()
-    : portOption({QStringLiteral("p"), QStringLiteral("port")},
-                 tr("The port to download from: a name as 'list' shows it, a device path "
-                    "(such as a stable path below /dev/serial/by-id), or auto for the only "
-                    "USB or Bluetooth serial adapter present, waiting for one to be plugged "
-                    "in when there is none."),
+    : portOption({QStringLiteral("p"), QStringLiteral("port")}, SystemHelp::portOption(),
                  tr("PORT")),
       outputOption({QStringLiteral("o"), QStringLiteral("output")},
                    tr("Write the data to FILE, replacing it only once the download is "
@@ -88,8 +86,9 @@ CommandLine::CommandLine()
            "An incomplete download never replaces an existing FILE.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
            "--wait, 4 output not written or a FILE not read, 5 connection lost,\n"
-           "130 interrupted (Ctrl-C, SIGTERM or SIGHUP).")
-            .arg(DownloadStore::standardFolder()));
+           "130 interrupted (%2).")
+            .arg(QDir::toNativeSeparators(DownloadStore::standardFolder()),
+                 SystemHelp::stopRequests()));
     parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
                                  tr("list | download --port PORT [--output FILE] [--german] "
                                     "[--wait SECONDS] [--no-keep] | summary FILE..."));
@@ -102,11 +101,20 @@ int CommandLine::parse(const QStringList &arguments)
 {
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    // The program has no options of the toolkit's to add to the full help.
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(ExitStatus::Saved);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    // Written here rather than by the parser, which on Windows shows them in a message box
+    // whenever the program has no console window and was handed no standard streams: a script
+    // started without a console would wait on it unseen. The program has no options of the
+    // toolkit's to add to the full help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        Console::writeStandardOutputText(parser.helpText());
+        return ExitStatus::Saved;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        Console::writeStandardOutputText(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                         QCoreApplication::applicationVersion() +
+                                         QLatin1Char('\n'));
+        return ExitStatus::Saved;
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

@@ -7,9 +7,10 @@
 // the system's own words why a save failed ("No space left on device").
 //
 // A regular file, or a name that does not exist yet, is written to a temporary file beside it
-// that takes the name only once every byte is on disk; a replaced file keeps its mode. What is
-// not a regular file (a FIFO, a terminal, a character device, /dev/stdout and the like) is
-// opened and written directly: replacing it would cut off whoever reads it.
+// that takes the name only once every byte is on disk; a replaced file keeps its mode (its
+// attributes on Windows). What is not a regular file (a FIFO, a terminal, a character device,
+// /dev/stdout and the like; on Windows a device such as NUL, or a pipe) is opened and written
+// directly: replacing it would cut off whoever reads it.
 namespace DataFileWriter {
 
 enum class Existing {
@@ -37,7 +38,8 @@ bool canWrite(const QString &path, QString *errorString = nullptr);
 // Creates folder and the folders above it that are missing.
 bool makeFolder(const QString &folder, QString *errorString = nullptr);
 
-// The system's text for an error number, such as "Permission denied".
+// The system's text for an error number, such as "Permission denied": an errno value on Unix,
+// an error code on Windows, told there in the interface language where the system has it.
 QString systemErrorText(int errorNumber);
 
 } // namespace DataFileWriter

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
-// Writes every byte to a file descriptor of the Unix layers: retries what a signal interrupted
-// and continues after a short write, so that a pipe or a terminal gets everything. On failure
-// returns false with the system's error number in errorNumber.
+// Writes every byte to a file descriptor (on Windows one of the C run-time library, written
+// through its system handle): retries what a signal interrupted and continues after a short
+// write, so that a pipe or a terminal gets everything. On failure returns false with the
+// system's error number in errorNumber (errno on Unix, the error code on Windows), which
+// DataFileWriter::systemErrorText() puts into words.
 bool writeAllToDescriptor(int fd, const char *data, qint64 size, int *errorNumber);

@@ -1,13 +1,13 @@
 #include "downloadstore.h"
 
 #include "datafilewriter.h"
+#include "fileerrors.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -19,9 +19,13 @@ const char StoreFolder[] = "downloads";
 
 QString portPart(const QString &port)
 {
-    // /dev/pts/3 becomes pts-3: the folder below /dev is part of the port's name.
+    // /dev/pts/3 becomes pts-3: the folder below /dev is part of the port's name. Windows
+    // opens COM10 and above as \\.\COM10, whose name is COM10 on every system.
     const QLatin1String devices("/dev/");
-    QString name = port.startsWith(devices) ? port.mid(devices.size()) : QFileInfo(port).fileName();
+    const QLatin1String windowsDevices("\\\\.\\");
+    QString name = port.startsWith(devices)          ? port.mid(devices.size())
+                   : port.startsWith(windowsDevices) ? port.mid(windowsDevices.size())
+                                                     : QFileInfo(port).fileName();
     for (QChar &c : name) {
         const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
@@ -74,7 +78,7 @@ QString DownloadStore::keep(const QByteArray &data, const QString &port, const Q
         }
     }
     if (errorString)
-        *errorString = DataFileWriter::systemErrorText(EEXIST);
+        *errorString = DataFileWriter::systemErrorText(FileErrors::alreadyExists());
     return QString();
 }
 

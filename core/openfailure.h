@@ -13,4 +13,10 @@ public:
     static QString message();
     // portPath is the path that was opened; systemErrorCode the serial device's error code.
     static QString explanation(const QString &portPath, int systemErrorCode);
+
+private:
+    // What to do when the system refuses the user the port, and when the port is not there;
+    // each system has its own remedies.
+    static QString permissionAdvice(const QString &portPath);
+    static QString missingAdvice(const QString &portPath);
 };

@@ -5,14 +5,12 @@
 #include <QList>
 #include <QObject>
 
-class QFileSystemWatcher;
+class DeviceNotifier;
 class QTimer;
 
-// Notices serial ports appearing and disappearing. The kernel adds and removes a port's node
-// in the device folder (PortEnumeration::deviceRoot()), and udev its stable links below
-// serial/by-id; the system tells about changes to those folders, so waiting costs nothing.
-// After a change has settled the ports are listed again, and portsChanged() says so when
-// the list differs from the last one.
+// Notices serial ports appearing and disappearing. The system tells when devices come and go
+// (DeviceNotifier), so waiting costs nothing. After a change has settled the ports are listed
+// again, and portsChanged() says so when the list differs from the last one.
 class PortWatcher : public QObject
 {
     Q_OBJECT
@@ -28,10 +26,9 @@ signals:
     void portsChanged(const QList<PortInfo> &ports);
 
 private:
-    void watchFolders();
     void check();
 
-    QFileSystemWatcher *watcher = nullptr;
+    DeviceNotifier *notifier = nullptr;
     QTimer *settleTimer = nullptr;
     QList<PortInfo> current;
 };

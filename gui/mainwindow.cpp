@@ -15,11 +15,11 @@
 #include "settingskeys.h"
 #include "statustipfilter.h"
 #include "translations.h"
+#include "typedport.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -77,7 +77,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(par
 
     // A device path typed earlier through Other Port... is offered again while it exists.
     const QString storedPort = settings.value(SettingsKeys::DevicePortName).toString();
-    if (storedPort.startsWith(QLatin1Char('/')) && QFileInfo::exists(storedPort))
+    if (TypedPort::isOfferable(storedPort))
         otherPortPath = storedPort;
     rememberedIdentity = settings.value(SettingsKeys::DevicePortIdentity).toString();
 

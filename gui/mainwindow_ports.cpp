@@ -7,8 +7,8 @@
 #include "portselection.h"
 #include "portwatcher.h"
 #include "settingskeys.h"
+#include "typedport.h"
 
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QSettings>
 #include <QStatusBar>
@@ -138,37 +138,30 @@ void MainWindow::chooseOtherPort()
 {
     const QString current = ui.comPorts->currentData(DevicePathRole).toString();
     bool accepted = false;
-    const QString typed =
-        QInputDialog::getText(this, tr("Other Port"),
-                              tr("Device path of the port, for example a path below\n"
-                                 "/dev/serial/by-id or the tester simulator's link:"),
-                              QLineEdit::Normal, current, &accepted)
-            .trimmed();
+    const QString typed = QInputDialog::getText(this, tr("Other Port"), TypedPort::prompt(),
+                                                QLineEdit::Normal, current, &accepted)
+                              .trimmed();
     if (!accepted || typed.isEmpty())
         return;
-    if (!typed.startsWith(QLatin1Char('/'))) {
-        showWarning(tr("Please enter the full path of the device."),
-                    tr("It begins with /, for example /dev/ttyUSB0."));
-        return;
-    }
-    if (!QFileInfo::exists(typed)) {
-        showWarning(tr("There is no device at %1.").arg(typed),
-                    tr("Check that the adapter is plugged in and the path is spelt right."));
+    QString problem;
+    QString advice;
+    const QString path = TypedPort::check(typed, &problem, &advice);
+    if (path.isEmpty()) {
+        showWarning(problem, advice);
         return;
     }
 
     // A path that leads to a listed port, such as its stable path, chooses that entry, so
     // the adapter is remembered by its identity like any port picked from the list.
-    const QString target = QFileInfo(typed).canonicalFilePath();
     for (int i = 0; i < shownPorts.size(); ++i) {
-        if (QFileInfo(shownPorts.at(i).devicePath).canonicalFilePath() == target) {
+        if (TypedPort::sameDevice(path, shownPorts.at(i).devicePath)) {
             ui.comPorts->setCurrentIndex(i);
             rememberCurrentPort();
             return;
         }
     }
 
-    otherPortPath = typed;
+    otherPortPath = path;
     showPorts(shownPorts, QStringList());
     ui.comPorts->setCurrentIndex(ui.comPorts->count() - 1);
     rememberCurrentPort();

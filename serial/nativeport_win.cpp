@@ -87,6 +87,13 @@ std::string portOwnerGroup(const std::string &)
     return std::string();
 }
 
+int portPermissions(const std::string &)
+{
+    // A device's access is an access control list, which no permission bits stand for; what
+    // refuses a port here is another program holding it.
+    return -1;
+}
+
 std::string nativeDevicePath(const std::string &portName)
 {
     // COM10 and above are found only in the device namespace; the lower ones are found there

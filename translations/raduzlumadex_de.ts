@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -39,12 +39,17 @@
         <translation>Keine Kopie des Downloads in der Ablage aufbewahrter Downloads anlegen.</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../cli/systemhelp_unix.cpp" line="+6"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
         <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+8"/>
+        <source>Ctrl-C, SIGTERM or SIGHUP</source>
+        <translation>Strg-C, SIGTERM oder SIGHUP</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+3"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -62,7 +67,7 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+130 interrupted (%2).</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
@@ -82,11 +87,11 @@ Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
 
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
-DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen (Strg-C,
-SIGTERM oder SIGHUP).</translation>
+DATEI nicht gelesen, 5 Verbindung unterbrochen,
+130 abgebrochen (%2).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>list, download or summary</source>
         <translation>list, download oder summary</translation>
     </message>
@@ -96,12 +101,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>No command given.</source>
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
     </message>
@@ -174,6 +179,16 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+9"/>
         <source>Using %1</source>
         <translation>Verwende %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/systemhelp_win.cpp" line="+7"/>
+        <source>The port to download from: a COM port as &apos;list&apos; shows it, such as COM3, or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>Der Anschluss, von dem heruntergeladen wird: ein COM-Anschluss, wie &apos;list&apos; ihn zeigt, etwa COM3, oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ctrl-C, Ctrl-Break or closing the console</source>
+        <translation>Strg-C, Strg-Pause oder Schließen der Konsole</translation>
     </message>
 </context>
 <context>
@@ -252,6 +267,19 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+10"/>
         <source>failed: %1</source>
         <translation>fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileWriter</name>
+    <message>
+        <location filename="../core/datafilewriter_win.cpp" line="+33"/>
+        <source>The file is open in another program, such as a spreadsheet. Close it there and try again.</source>
+        <translation>Die Datei ist in einem anderen Programm geöffnet, etwa einer Tabellenkalkulation. Schließen Sie sie dort und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <source>System error %1</source>
+        <translation>Systemfehler %1</translation>
     </message>
 </context>
 <context>
@@ -425,7 +453,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -654,7 +682,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Gesucht wurde in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -672,7 +700,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -687,7 +715,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Übertragung läuft...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
     </message>
@@ -761,7 +789,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -812,7 +840,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Kein Anschluss ausgewählt. Schließen Sie den Adapter des Prüfgeräts an und aktualisieren Sie die Liste der Anschlüsse.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../core/openfailure_unix.cpp" line="+11"/>
         <source>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</source>
         <translation>Sie dürfen den Anschluss %1 nicht verwenden: Seine Zugriffsrechte (%2) geben keiner Gruppe Lese- und Schreibzugriff, daher hilft der Beitritt zu einer Gruppe nicht. Ein Administrator muss den Zugriff freigeben, zum Beispiel mit einer udev-Regel.</translation>
     </message>
@@ -822,17 +850,17 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Sie dürfen den Anschluss %1 nicht verwenden. Ihr Benutzerkonto muss der Gruppe „%2“ angehören, der er gehört; fügen Sie es dieser Gruppe hinzu, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../core/openfailure.cpp" line="+7"/>
         <source>The port %1 is being used by another program. Close that program and try again.</source>
         <translation>Der Anschluss %1 wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../core/openfailure_unix.cpp" line="+8"/>
         <source>The port %1 is not there. Check that the adapter is plugged in, then refresh the list of ports.</source>
         <translation>Den Anschluss %1 gibt es nicht. Prüfen Sie, ob der Adapter eingesteckt ist, und aktualisieren Sie dann die Liste der Anschlüsse.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../core/openfailure.cpp" line="+8"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
@@ -872,12 +900,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Seriennummer: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Other Port</source>
         <translation>Anderer Anschluss</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../core/typedport_unix.cpp" line="+8"/>
         <source>Device path of the port, for example a path below
 /dev/serial/by-id or the tester simulator&apos;s link:</source>
         <translation>Gerätepfad des Anschlusses, zum Beispiel ein Pfad unter
@@ -903,11 +931,36 @@ SIGTERM oder SIGHUP).</translation>
         <source>Check that the adapter is plugged in and the path is spelt right.</source>
         <translation>Prüfen Sie, ob der Adapter angeschlossen und der Pfad richtig geschrieben ist.</translation>
     </message>
+    <message>
+        <location filename="../core/openfailure_win.cpp" line="+9"/>
+        <source>Windows does not let your user account use the port %1. An administrator must grant access to it.</source>
+        <translation>Windows lässt Ihr Benutzerkonto den Anschluss %1 nicht verwenden. Ein Administrator muss Ihnen den Zugriff darauf gewähren.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The port %1 is not there. Check that the adapter is plugged in and that its driver is installed: the Device Manager lists the adapter under &quot;Ports (COM &amp; LPT)&quot; once it is. Then refresh the list of ports.</source>
+        <translation>Den Anschluss %1 gibt es nicht. Prüfen Sie, ob der Adapter eingesteckt und sein Treiber installiert ist: Dann führt der Geräte-Manager den Adapter unter „Anschlüsse (COM &amp; LPT)“ auf. Aktualisieren Sie danach die Liste der Anschlüsse.</translation>
+    </message>
+    <message>
+        <location filename="../core/typedport_win.cpp" line="+28"/>
+        <source>Name of the port, for example COM7:</source>
+        <translation>Name des Anschlusses, zum Beispiel COM7:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the name of a COM port.</source>
+        <translation>Bitte geben Sie den Namen eines COM-Anschlusses ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with COM, for example COM7.</source>
+        <translation>Er beginnt mit COM, zum Beispiel COM7.</translation>
+    </message>
 </context>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -1011,13 +1064,13 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
@@ -1027,7 +1080,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Die Antwort so liefern, wie ein USB-Seriell-Adapter es tut: in Paketen von bis zu 62 Bytes, jedes, sobald es voll ist oder beim nächsten Takt eines Latenz-Timers von &lt;ms&gt; Millisekunden (üblich sind 16); 0 liefert jedes Byte, sobald es von der Leitung kommt (Vorgabe: 0).</translation>
     </message>
@@ -1058,7 +1111,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Nach der ersten Antwort beenden.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -1222,7 +1275,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Siehe --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>Antwort: %1 Bytes aus %2</translation>
     </message>

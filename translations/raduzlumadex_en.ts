@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+60"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -34,17 +34,22 @@
         <translation>SECONDS</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location filename="../cli/systemhelp_unix.cpp" line="+6"/>
         <source>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
         <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+8"/>
+        <source>Ctrl-C, SIGTERM or SIGHUP</source>
+        <translation>Ctrl-C, SIGTERM or SIGHUP</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+22"/>
         <source>list, download or summary</source>
         <translation>list, download or summary</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Do not keep a copy of the download in the store of kept downloads.</source>
         <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
     </message>
@@ -67,7 +72,7 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+130 interrupted (%2).</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -85,20 +90,20 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</translation>
+130 interrupted (%2).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
         <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>No command given.</source>
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; takes no option --%1.</translation>
     </message>
@@ -171,6 +176,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+9"/>
         <source>Using %1</source>
         <translation>Using %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/systemhelp_win.cpp" line="+7"/>
+        <source>The port to download from: a COM port as &apos;list&apos; shows it, such as COM3, or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</source>
+        <translation>The port to download from: a COM port as &apos;list&apos; shows it, such as COM3, or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ctrl-C, Ctrl-Break or closing the console</source>
+        <translation>Ctrl-C, Ctrl-Break or closing the console</translation>
     </message>
 </context>
 <context>
@@ -249,6 +264,19 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+10"/>
         <source>failed: %1</source>
         <translation>failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileWriter</name>
+    <message>
+        <location filename="../core/datafilewriter_win.cpp" line="+33"/>
+        <source>The file is open in another program, such as a spreadsheet. Close it there and try again.</source>
+        <translation>The file is open in another program, such as a spreadsheet. Close it there and try again.</translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <source>System error %1</source>
+        <translation>System error %1</translation>
     </message>
 </context>
 <context>
@@ -422,7 +450,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -651,7 +679,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>It was looked for in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -669,7 +697,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -684,7 +712,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -758,7 +786,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -809,7 +837,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>No port is selected. Connect the tester&apos;s adapter and refresh the list of ports.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../core/openfailure_unix.cpp" line="+11"/>
         <source>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</source>
         <translation>You are not allowed to use the port %1: its permissions (%2) give no group read and write access, so joining a group does not help. An administrator must grant access to it, for example with a udev rule.</translation>
     </message>
@@ -819,17 +847,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>You are not allowed to use the port %1. Your user account must belong to the group &quot;%2&quot; that owns it; add it to that group, then log out and log in again.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../core/openfailure.cpp" line="+7"/>
         <source>The port %1 is being used by another program. Close that program and try again.</source>
         <translation>The port %1 is being used by another program. Close that program and try again.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../core/openfailure_unix.cpp" line="+8"/>
         <source>The port %1 is not there. Check that the adapter is plugged in, then refresh the list of ports.</source>
         <translation>The port %1 is not there. Check that the adapter is plugged in, then refresh the list of ports.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../core/openfailure.cpp" line="+8"/>
         <source>The system could not open the port %1 (error %2).</source>
         <translation>The system could not open the port %1 (error %2).</translation>
     </message>
@@ -854,12 +882,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Serial number: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Other Port</source>
         <translation>Other Port</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../core/typedport_unix.cpp" line="+8"/>
         <source>Device path of the port, for example a path below
 /dev/serial/by-id or the tester simulator&apos;s link:</source>
         <translation>Device path of the port, for example a path below
@@ -900,11 +928,36 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <source>No downloads kept yet</source>
         <translation>No downloads kept yet</translation>
     </message>
+    <message>
+        <location filename="../core/openfailure_win.cpp" line="+9"/>
+        <source>Windows does not let your user account use the port %1. An administrator must grant access to it.</source>
+        <translation>Windows does not let your user account use the port %1. An administrator must grant access to it.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The port %1 is not there. Check that the adapter is plugged in and that its driver is installed: the Device Manager lists the adapter under &quot;Ports (COM &amp; LPT)&quot; once it is. Then refresh the list of ports.</source>
+        <translation>The port %1 is not there. Check that the adapter is plugged in and that its driver is installed: the Device Manager lists the adapter under &quot;Ports (COM &amp; LPT)&quot; once it is. Then refresh the list of ports.</translation>
+    </message>
+    <message>
+        <location filename="../core/typedport_win.cpp" line="+28"/>
+        <source>Name of the port, for example COM7:</source>
+        <translation>Name of the port, for example COM7:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter the name of a COM port.</source>
+        <translation>Please enter the name of a COM port.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins with COM, for example COM7.</source>
+        <translation>It begins with COM, for example COM7.</translation>
+    </message>
 </context>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -1008,13 +1061,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
     </message>
@@ -1024,7 +1077,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</translation>
     </message>
@@ -1055,7 +1108,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Exit after the first reply.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
@@ -1219,7 +1272,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Try --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
     </message>

@@ -1,4 +1,8 @@
+// What safe saving promises on every system. What only one system has (modes, FIFOs and
+// terminals; files held open by other programs, device names) is tested in
+// tst_datafilewriter_unix.cpp and tst_datafilewriter_win.cpp.
 #include "datafilewriter.h"
+#include "fileerrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,17 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <functional>
-#include <poll.h>
-#include <pty.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,63 +28,31 @@ bool writeRaw(const QString &path, const QByteArray &data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-// Lowers the file-size limit for the lifetime of the object, as a full disk would; the
-// kernel then refuses to grow any file past it.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        active = getrlimit(RLIMIT_FSIZE, &previous) == 0;
-        if (active) {
-            rlimit lowered = previous;
-            lowered.rlim_cur = bytes;
-            active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        }
-    }
-    ~FileSizeLimit()
-    {
-        if (active)
-            setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool isActive() const { return active; }
-
-private:
-    rlimit previous{};
-    bool active = false;
-    void (*previousHandler)(int) = nullptr;
-};
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == -1)
-        return 0;
-    return status.st_mode;
-}
-
 QString reason(int errorNumber)
 {
-    return QString::fromLocal8Bit(strerror(errorNumber));
+    return DataFileWriter::systemErrorText(errorNumber);
 }
 
-// Builds the target of one row in folder and returns its path; reader, when set, is the read
-// end of a FIFO that the row made.
-using MakeTarget = std::function<QString(const QString &folder, int *reader)>;
+enum class Kind { Absent, File, Folder };
 
-QString existingFile(const QString &folder, const QByteArray &data, mode_t mode)
+Kind kindOf(const QString &path)
 {
-    const QString path = folder + "/results.csv";
-    if (!writeRaw(path, data) || ::chmod(QFile::encodeName(path).constData(), mode) == -1)
-        return QString();
-    return path;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Kind::Absent;
+    return info.isDir() ? Kind::Folder : Kind::File;
 }
+
+// Builds the target of one row in folder and returns its path.
+using MakeTarget = std::function<QString(const QString &folder)>;
+
+const QByteArray Previous("previous, complete\r\n");
+const QByteArray Download("No,Voc\r\n1,773.7\r\n");
 
 } // namespace
 
 Q_DECLARE_METATYPE(MakeTarget)
+Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(DataFileWriter::Existing)
 Q_DECLARE_METATYPE(DataFileWriter::Result)
 
@@ -102,12 +64,12 @@ private slots:
     void writesBytesUnchanged();
     void replacesExistingFile();
     void failsForMissingFolder();
-    void shortWriteKeepsExistingFile();
     void targets_data();
     void targets();
     void canWrite_data();
     void canWrite();
     void makeFolder();
+    void longPath();
 
 private:
     QTemporaryDir dir;
@@ -139,31 +101,6 @@ void DataFileWriterTest::failsForMissingFolder()
     QVERIFY(!QFile::exists(path));
 }
 
-void DataFileWriterTest::shortWriteKeepsExistingFile()
-{
-    const QString path = dir.filePath("full-disk.csv");
-    const QByteArray previous("the previous download, complete\r\n");
-    QVERIFY(writeRaw(path, previous));
-
-    const QByteArray large(256 * 1024, 'x');
-    QString error;
-    bool written = true;
-    {
-        FileSizeLimit limit(16 * 1024);
-        QVERIFY(limit.isActive());
-        written = DataFileWriter::write(path, large, &error);
-    }
-    QVERIFY(!written);
-    // The system's reason for the failed write, not a vague word of its own.
-    QCOMPARE(error, reason(EFBIG));
-    QCOMPARE(readAll(path), previous);
-    // No temporary file is left beside the target.
-    QCOMPARE(QDir(dir.path()).entryList({"full-disk*"}, QDir::Files), QStringList{"full-disk.csv"});
-}
-
-static const QByteArray Previous("previous, complete\r\n");
-static const QByteArray Download("No,Voc\r\n1,773.7\r\n");
-
 void DataFileWriterTest::targets_data()
 {
     QTest::addColumn<MakeTarget>("make");
@@ -171,82 +108,37 @@ void DataFileWriterTest::targets_data()
     QTest::addColumn<DataFileWriter::Result>("result");
     QTest::addColumn<QByteArray>("contents"); // of the target afterwards
     QTest::addColumn<QString>("error");
-    QTest::addColumn<int>("fileType"); // S_IFREG, S_IFIFO, ... of the target afterwards
-    QTest::addColumn<int>("permissions");
+    QTest::addColumn<Kind>("kind"); // of the target afterwards
 
     using E = DataFileWriter::Existing;
     using R = DataFileWriter::Result;
-    const MakeTarget newName = [](const QString &folder, int *) { return folder + "/new.csv"; };
-    const MakeTarget existing = [](const QString &folder, int *) {
-        return existingFile(folder, Previous, 0640);
+    const MakeTarget newName = [](const QString &folder) { return folder + "/new.csv"; };
+    const MakeTarget existing = [](const QString &folder) {
+        const QString path = folder + "/results.csv";
+        return writeRaw(path, Previous) ? path : QString();
     };
-    const int umaskMode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return int(0666 & ~mask);
-    }();
 
     QTest::newRow("new name") << newName << E::Replace << R::Written << Download << QString()
-                              << int(S_IFREG) << umaskMode;
+                              << Kind::File;
     QTest::newRow("new name, partial")
-        << newName << E::Keep << R::Written << Download << QString() << int(S_IFREG) << umaskMode;
-    QTest::newRow("existing file replaced, its mode kept")
-        << existing << E::Replace << R::Written << Download << QString() << int(S_IFREG) << 0640;
+        << newName << E::Keep << R::Written << Download << QString() << Kind::File;
+    QTest::newRow("existing file replaced")
+        << existing << E::Replace << R::Written << Download << QString() << Kind::File;
     QTest::newRow("existing file never replaced by a partial")
-        << existing << E::Keep << R::LeftExisting << Previous << QString() << int(S_IFREG) << 0640;
-    QTest::newRow("a link's target replaced, the link kept")
-        << MakeTarget([](const QString &folder, int *) {
-               const QString target = existingFile(folder, Previous, 0600);
-               const QString link = folder + "/link.csv";
-               return QFile::link(target, link) ? link : QString();
-           })
-        << E::Replace << R::Written << Download << QString() << int(S_IFLNK) << 0777;
-    QTest::newRow("folder") << MakeTarget([](const QString &folder, int *) { return folder; })
-                            << E::Replace << R::Failed << QByteArray() << reason(EISDIR)
-                            << int(S_IFDIR) << -1;
+        << existing << E::Keep << R::LeftExisting << Previous << QString() << Kind::File;
+    QTest::newRow("folder") << MakeTarget([](const QString &folder) { return folder; })
+                            << E::Replace << R::Failed << QByteArray()
+                            << reason(FileErrors::isFolder()) << Kind::Folder;
+    QTest::newRow("folder, partial")
+        << MakeTarget([](const QString &folder) { return folder; }) << E::Keep << R::Failed
+        << QByteArray() << reason(FileErrors::isFolder()) << Kind::Folder;
     QTest::newRow("missing folder")
-        << MakeTarget([](const QString &folder, int *) { return folder + "/no/results.csv"; })
-        << E::Replace << R::Failed << QByteArray() << reason(ENOENT) << 0 << -1;
-    QTest::newRow("FIFO written through, stays a FIFO")
-        << MakeTarget([](const QString &folder, int *reader) {
-               const QByteArray fifo = QFile::encodeName(folder + "/fifo");
-               if (::mkfifo(fifo.constData(), 0600) == -1)
-                   return QString();
-               // A reader must be there, or opening the FIFO for writing would wait for one.
-               *reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-               return QString::fromLocal8Bit(fifo);
-           })
-        << E::Replace << R::Written << Download << QString() << int(S_IFIFO) << 0600;
-    QTest::newRow("FIFO gets a partial download too")
-        << MakeTarget([](const QString &folder, int *reader) {
-               const QByteArray fifo = QFile::encodeName(folder + "/fifo");
-               if (::mkfifo(fifo.constData(), 0600) == -1)
-                   return QString();
-               *reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-               return QString::fromLocal8Bit(fifo);
-           })
-        << E::Keep << R::Written << Download << QString() << int(S_IFIFO) << 0600;
-    // A terminal of the test's own: a fault that replaced it could not touch the machine's
-    // devices, since no file can be created among the pseudo-terminals.
-    QTest::newRow("character device written through")
-        << MakeTarget([](const QString &, int *reader) {
-               int slave = -1;
-               char name[256] = {};
-               if (::openpty(reader, &slave, name, nullptr, nullptr) == -1)
-                   return QString();
-               ::fcntl(*reader, F_SETFL, O_NONBLOCK);
-               termios raw = {};
-               ::tcgetattr(slave, &raw);
-               ::cfmakeraw(&raw);
-               ::tcsetattr(slave, TCSANOW, &raw);
-               // Keeps the line up after the writer closes its end.
-               static int keepOpen = -1;
-               if (keepOpen != -1)
-                   ::close(keepOpen);
-               keepOpen = slave;
-               return QString::fromLocal8Bit(name);
-           })
-        << E::Replace << R::Written << Download << QString() << int(S_IFCHR) << -1;
+        << MakeTarget([](const QString &folder) { return folder + "/no/results.csv"; })
+        << E::Replace << R::Failed << QByteArray() << reason(FileErrors::notFound())
+        << Kind::Absent;
+    QTest::newRow("empty name") << MakeTarget([](const QString &) { return QString(); })
+                                << E::Replace << R::Failed << QByteArray()
+                                << reason(FileErrors::notFound()) << Kind::Absent;
 }
 
 void DataFileWriterTest::targets()
@@ -256,64 +148,37 @@ void DataFileWriterTest::targets()
     QFETCH(DataFileWriter::Result, result);
     QFETCH(QByteArray, contents);
     QFETCH(QString, error);
-    QFETCH(int, fileType);
-    QFETCH(int, permissions);
+    QFETCH(Kind, kind);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    int reader = -1;
-    const QString path = make(folder.path(), &reader);
-    QVERIFY(!path.isEmpty());
+    const QString path = make(folder.path());
+    QVERIFY(!path.isEmpty() || QTest::currentDataTag() == QByteArray("empty name"));
 
     QString errorString;
     QCOMPARE(DataFileWriter::write(path, Download, existing, &errorString), result);
     QCOMPARE(errorString, error);
-
-    if (reader != -1) {
-        // A terminal hands the bytes on a moment later.
-        pollfd ready = {reader, POLLIN, 0};
-        ::poll(&ready, 1, 5000);
-        QByteArray arrived(4096, '\0');
-        const ssize_t count = ::read(reader, arrived.data(), arrived.size());
-        arrived.truncate(qMax<ssize_t>(count, 0));
-        QCOMPARE(arrived, contents);
-    } else if (!contents.isEmpty()) {
+    if (!contents.isEmpty())
         QCOMPARE(readAll(path), contents);
-    }
-
-    struct stat status = {};
-    const bool present = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-    QCOMPARE(present ? int(status.st_mode & S_IFMT) : 0, fileType);
-    if (permissions >= 0 && fileType != int(S_IFLNK))
-        QCOMPARE(int(status.st_mode & 07777), permissions);
-    if (fileType == int(S_IFLNK))
-        QCOMPARE(int(modeOf(path) & 07777), 0600);
-    if (reader != -1)
-        ::close(reader);
-    // Nothing is left behind but the target (and what the row made).
-    const QStringList hidden = QDir(folder.path()).entryList(QDir::Hidden | QDir::Files);
-    for (const QString &name : hidden)
+    if (!path.isEmpty())
+        QCOMPARE(kindOf(path), kind);
+    // Nothing is left behind but the target.
+    const QStringList left = QDir(folder.path()).entryList(QDir::Hidden | QDir::Files);
+    for (const QString &name : left)
         QVERIFY2(!name.startsWith('.'), qPrintable(name));
 }
 
 void DataFileWriterTest::canWrite_data()
 {
-    QTest::addColumn<QString>("relativePath"); // below the test's folder; absolute as is
+    QTest::addColumn<QString>("relativePath"); // below the test's folder
     QTest::addColumn<QString>("error");        // empty: can be written
 
     QTest::newRow("new name") << "new.csv" << QString();
     QTest::newRow("existing file") << "file.csv" << QString();
-    QTest::newRow("folder") << "." << reason(EISDIR);
-    QTest::newRow("missing folder") << "missing/new.csv" << reason(ENOENT);
-    QTest::newRow("below a file") << "file.csv/new.csv" << reason(ENOTDIR);
-    QTest::newRow("character device") << "/dev/null" << QString();
-    QTest::newRow("empty name") << "" << reason(ENOENT);
-    // Only a user other than root meets permissions.
-    if (::geteuid() != 0) {
-        QTest::newRow("read-only file") << "readonly.csv" << reason(EACCES);
-        QTest::newRow("read-only folder") << "locked/new.csv" << reason(EACCES);
-        QTest::newRow("read-only folder, existing file") << "locked/file.csv" << reason(EACCES);
-    }
+    QTest::newRow("folder") << "." << reason(FileErrors::isFolder());
+    QTest::newRow("missing folder") << "missing/new.csv" << reason(FileErrors::notFound());
+    QTest::newRow("below a file") << "file.csv/new.csv" << reason(FileErrors::notFolder());
+    QTest::newRow("empty name") << "" << reason(FileErrors::notFound());
 }
 
 void DataFileWriterTest::canWrite()
@@ -324,22 +189,14 @@ void DataFileWriterTest::canWrite()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(writeRaw(folder.filePath("file.csv"), Previous));
-    QVERIFY(!existingFile(folder.path(), Previous, 0444).isEmpty());
-    QVERIFY(QFile::rename(folder.filePath("results.csv"), folder.filePath("readonly.csv")));
-    QVERIFY(QDir(folder.path()).mkdir("locked"));
-    QVERIFY(writeRaw(folder.filePath("locked/file.csv"), Previous));
-    QVERIFY(::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0555) == 0);
 
-    const QString path = relativePath.isEmpty() || relativePath.startsWith('/')
-                             ? relativePath
-                             : folder.filePath(relativePath);
+    const QString path = relativePath.isEmpty() ? relativePath : folder.filePath(relativePath);
     QString errorString;
-    const bool writable = DataFileWriter::canWrite(path, &errorString);
-    ::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0755);
-    QCOMPARE(writable, error.isEmpty());
+    QCOMPARE(DataFileWriter::canWrite(path, &errorString), error.isEmpty());
     QCOMPARE(errorString, error);
-    // Checking creates nothing.
+    // Checking creates nothing and changes nothing.
     QVERIFY(!QFile::exists(folder.filePath("new.csv")));
+    QCOMPARE(readAll(folder.filePath("file.csv")), Previous);
 }
 
 void DataFileWriterTest::makeFolder()
@@ -352,7 +209,31 @@ void DataFileWriterTest::makeFolder()
     QVERIFY(DataFileWriter::makeFolder(folder.filePath("a/b/c"), &error));
     QVERIFY(writeRaw(folder.filePath("file"), Previous));
     QVERIFY(!DataFileWriter::makeFolder(folder.filePath("file/d"), &error));
-    QCOMPARE(error, reason(ENOTDIR));
+    QCOMPARE(error, reason(FileErrors::notFolder()));
+    QVERIFY(!DataFileWriter::makeFolder(folder.filePath("file"), &error));
+    QCOMPARE(error, reason(FileErrors::notFolder()));
+}
+
+// Deeper than the plain calls of some systems reach (260 characters on Windows).
+void DataFileWriterTest::longPath()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString deep = folder.path();
+    while (deep.size() < 400)
+        deep += "/a-folder-of-forty-characters-in-length";
+    const QString path = deep + "/results.csv";
+
+    QString error;
+    QVERIFY2(DataFileWriter::makeFolder(deep, &error), qPrintable(error));
+    QVERIFY2(DataFileWriter::canWrite(path, &error), qPrintable(error));
+    QVERIFY2(DataFileWriter::write(path, Previous, &error), qPrintable(error));
+    QVERIFY2(DataFileWriter::canWrite(path, &error), qPrintable(error));
+    QVERIFY2(DataFileWriter::write(path, Download, &error), qPrintable(error));
+    QCOMPARE(readAll(path), Download);
+    QCOMPARE(DataFileWriter::write(path, Previous, DataFileWriter::Existing::Keep, &error),
+             DataFileWriter::Result::LeftExisting);
+    QCOMPARE(QDir(deep).entryList(QDir::Hidden | QDir::Files), QStringList{"results.csv"});
 }
 
 QTEST_APPLESS_MAIN(DataFileWriterTest)

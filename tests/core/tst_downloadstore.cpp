@@ -1,13 +1,13 @@
 #include "downloadstore.h"
 
+#include "datafilewriter.h"
+#include "fileerrors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cerrno>
-#include <cstring>
 
 static QByteArray readAll(const QString &path)
 {
@@ -43,6 +43,10 @@ void DownloadStoreTest::fileName_data()
                                  << "2026-12-12_14-03-22_ttyACM1.txt";
     QTest::newRow("pseudo-terminal") << when << "/dev/pts/3"
                                      << "2026-12-12_14-03-22_pts-3.txt";
+    QTest::newRow("Windows port") << when << "COM3"
+                                  << "2026-12-12_14-03-22_COM3.txt";
+    QTest::newRow("Windows device namespace") << when << "\\\\.\\COM10"
+                                              << "2026-12-12_14-03-22_COM10.txt";
     QTest::newRow("odd characters made plain") << when << "/tmp/my tester:1"
                                                << "2026-12-12_14-03-22_my-tester-1.txt";
     QTest::newRow("no port") << QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)) << ""
@@ -115,7 +119,7 @@ void DownloadStoreTest::failureSaysWhy()
     QCOMPARE(DownloadStore(home.filePath("taken/downloads"))
                  .keep("data", "ttyUSB0", QDateTime::currentDateTime(), &error),
              QString());
-    QCOMPARE(error, QString::fromLocal8Bit(strerror(ENOTDIR)));
+    QCOMPARE(error, DataFileWriter::systemErrorText(FileErrors::notFolder()));
 }
 
 QTEST_GUILESS_MAIN(DownloadStoreTest)

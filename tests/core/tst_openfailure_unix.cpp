@@ -82,4 +82,4 @@ void OpenFailureTest::explanation()
 }
 
 QTEST_APPLESS_MAIN(OpenFailureTest)
-#include "tst_openfailure.moc"
+#include "tst_openfailure_unix.moc"

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "openfailure.h"
+
+#include "nativeport.h"
+
+QString OpenFailure::permissionAdvice(const QString &portPath)
+{
+    // Joining the owning group helps only where the node lets that group read and write.
+    const int permissions = Cv::portPermissions(portPath.toStdString());
+    if (permissions >= 0 && (permissions & 060) != 060)
+        return tr("You are not allowed to use the port %1: its permissions (%2) give no "
+                  "group read and write access, so joining a group does not help. An "
+                  "administrator must grant access to it, for example with a udev rule.")
+            .arg(portPath)
+            .arg(permissions, 4, 8, QLatin1Char('0'));
+    QString group = QString::fromStdString(Cv::portOwnerGroup(portPath.toStdString()));
+    if (group.isEmpty())
+        group = QStringLiteral("dialout");
+    return tr("You are not allowed to use the port %1. Your user account must belong to the "
+              "group \"%2\" that owns it; add it to that group, then log out and log in "
+              "again.")
+        .arg(portPath, group);
+}
+
+QString OpenFailure::missingAdvice(const QString &portPath)
+{
+    return tr("The port %1 is not there. Check that the adapter is plugged in, then refresh "
+              "the list of ports.")
+        .arg(portPath);
+}
