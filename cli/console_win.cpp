@@ -65,16 +65,16 @@ bool ignoreBrokenPipe()
     return true;
 }
 
-bool writeStandardOutput(const QByteArray &data, QString *errorString)
+DataFileWriter::Result writeStandardOutput(const QByteArray &data, QString *errorString)
 {
     const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
     useUtf8(output);
     DWORD error = 0;
     if (writeAll(output, data.constData(), data.size(), &error))
-        return true;
+        return DataFileWriter::Result::Written;
     if (errorString)
         *errorString = qt_error_string(int(error));
-    return false;
+    return DataFileWriter::Result::Failed;
 }
 
 void writeStandardError(const QString &text)

@@ -190,7 +190,7 @@ int CommandLine::list() const
     for (const QString &line : PortListing::presentPorts())
         text += line + QLatin1Char('\n');
     QString error;
-    if (!Console::writeStandardOutput(text.toUtf8(), &error)) {
+    if (Console::writeStandardOutput(text.toUtf8(), &error) != DataFileWriter::Result::Written) {
         printError(tr("Could not write to standard output: %1").arg(error));
         return ExitStatus::WriteFailed;
     }
@@ -201,7 +201,9 @@ int CommandLine::download(DownloadCommand::Options options) const
 {
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
-    // A second Ctrl-C ends the program at once, in case the clean end hangs on a blocked output.
+    // A second Ctrl-C ends the program at once, in case the clean end hangs. While the program
+    // waits for the output's reader (a FIFO or a stalled pipe), any request ends that wait
+    // instead, and the program still says where the download is kept.
     StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate |
                                   StopSignalWatcher::HangUp,
                               StopSignalWatcher::Repeat::EndsProcess);

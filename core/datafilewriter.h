@@ -21,6 +21,9 @@ enum class Result {
     Written,
     LeftExisting, // Existing::Keep met a file of that name; nothing was written
     Failed,
+    // A request to stop (Ctrl-C, SIGTERM, SIGHUP) ended the wait for a reader that did not
+    // come or did not read: a FIFO, a pipe or a terminal got none or only part of the data.
+    Stopped,
 };
 
 Result write(const QString &path, const QByteArray &data, Existing existing,

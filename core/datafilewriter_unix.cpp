@@ -1,5 +1,6 @@
 #include "datafilewriter.h"
 #include "descriptorwrite.h"
+#include "stoppablewait.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -28,6 +29,12 @@ Result failed(QString *errorString, int errorNumber)
 {
     fail(errorString, errorNumber);
     return Result::Failed;
+}
+
+Result stopped(QString *errorString)
+{
+    fail(errorString, EINTR);
+    return Result::Stopped;
 }
 
 QByteArray encoded(const QString &path)
@@ -75,21 +82,55 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+// How often a FIFO without a reader is tried again: the system tells no one when a reader
+// comes, and opening it without O_NONBLOCK would wait where no request to stop can end it.
+constexpr int ReaderRetryMs = 20;
+
+// Opens what is written through without waiting in open(); -1 with the system's error number,
+// EINTR when a request to stop ended the wait for a FIFO's reader.
+int openThrough(const QString &path, int *errorNumber)
+{
+    const QByteArray name = encoded(path);
+    StoppableWait wait;
+    for (;;) {
+        // O_TRUNC empties a regular file reached through /dev/stdout; FIFOs and devices ignore
+        // it. O_NONBLOCK only concerns this program's own opening of the file.
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd != -1)
+            return fd;
+        if (errno == EINTR)
+            continue;
+        *errorNumber = errno;
+        struct stat status = {};
+        // ENXIO is a FIFO's way to say it has no reader yet (and a device's to say it is gone).
+        if (*errorNumber != ENXIO || ::stat(name.constData(), &status) == -1 ||
+            !S_ISFIFO(status.st_mode))
+            return -1;
+        switch (wait.wait(-1, 0, ReaderRetryMs, errorNumber)) {
+        case StoppableWait::Outcome::TimedOut:
+            break;
+        case StoppableWait::Outcome::Stopped:
+            *errorNumber = EINTR;
+            return -1;
+        case StoppableWait::Outcome::Ready: // nothing else is watched
+        case StoppableWait::Outcome::Failed:
+            return -1;
+        }
+    }
+}
+
 Result writeThrough(const QString &path, const QByteArray &data, QString *errorString)
 {
-    // O_TRUNC empties a regular file reached through /dev/stdout; FIFOs and devices ignore it.
-    int fd = -1;
-    do {
-        fd = ::open(encoded(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    } while (fd == -1 && errno == EINTR);
-    if (fd == -1)
-        return failed(errorString, errno);
     int errorNumber = 0;
+    const int fd = openThrough(path, &errorNumber);
+    if (fd == -1)
+        return errorNumber == EINTR ? stopped(errorString) : failed(errorString, errorNumber);
     const bool written = writeAllToDescriptor(fd, data.constData(), data.size(), &errorNumber);
     if (::close(fd) == -1 && written && errno != EINTR)
         return failed(errorString, errno);
     if (!written)
-        return failed(errorString, errorNumber);
+        return errorNumber == EINTR ? stopped(errorString) : failed(errorString, errorNumber);
     return Result::Written;
 }
 

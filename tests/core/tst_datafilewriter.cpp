@@ -1,10 +1,12 @@
 #include "datafilewriter.h"
+#include "stopsignalwatcher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -16,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +111,8 @@ private slots:
     void canWrite_data();
     void canWrite();
     void makeFolder();
+    void stopEndsTheWaitForAReader_data();
+    void stopEndsTheWaitForAReader();
 
 private:
     QTemporaryDir dir;
@@ -355,5 +360,91 @@ void DataFileWriterTest::makeFolder()
     QCOMPARE(error, reason(ENOTDIR));
 }
 
-QTEST_APPLESS_MAIN(DataFileWriterTest)
+void DataFileWriterTest::stopEndsTheWaitForAReader_data()
+{
+    QTest::addColumn<MakeTarget>("make");
+    QTest::addColumn<bool>("requestFirst"); // false: the request comes during the wait
+
+    const MakeTarget nobodyReads = [](const QString &folder, int *) {
+        const QString fifo = folder + "/fifo";
+        return ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 ? fifo : QString();
+    };
+    const MakeTarget readerStalls = [](const QString &folder, int *reader) {
+        const QString fifo = folder + "/fifo";
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) == -1)
+            return QString();
+        *reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return fifo;
+    };
+    const MakeTarget terminalStalls = [](const QString &, int *reader) {
+        int slave = -1;
+        char name[256] = {};
+        if (::openpty(reader, &slave, name, nullptr, nullptr) == -1)
+            return QString();
+        ::fcntl(*reader, F_SETFL, O_NONBLOCK);
+        termios raw = {};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave, TCSANOW, &raw);
+        static int keepOpen = -1;
+        if (keepOpen != -1)
+            ::close(keepOpen);
+        keepOpen = slave;
+        return QString::fromLocal8Bit(name);
+    };
+    QTest::newRow("FIFO that nobody opens, request during the wait") << nobodyReads << false;
+    QTest::newRow("FIFO that nobody opens, request before") << nobodyReads << true;
+    QTest::newRow("FIFO whose reader does not read") << readerStalls << false;
+    QTest::newRow("terminal whose reader does not read") << terminalStalls << false;
+}
+
+// A reader that never comes or never reads holds the write up until a request to stop ends
+// it; whatever went out before is a beginning of the data.
+void DataFileWriterTest::stopEndsTheWaitForAReader()
+{
+    QFETCH(MakeTarget, make);
+    QFETCH(bool, requestFirst);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int reader = -1;
+    const QString path = make(folder.path(), &reader);
+    QVERIFY(!path.isEmpty());
+
+    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate |
+                                  StopSignalWatcher::HangUp,
+                              StopSignalWatcher::Repeat::EndsProcess);
+    QVERIFY2(watcher.install(), qPrintable(watcher.errorString()));
+    if (requestFirst)
+        QCOMPARE(::raise(SIGTERM), 0);
+    // Any thread may take the signal; the watcher's pipe tells the waiting one.
+    std::thread sender([requestFirst] {
+        if (!requestFirst) {
+            QThread::msleep(100);
+            ::kill(::getpid(), SIGTERM);
+        }
+    });
+    // More than any pipe or terminal holds.
+    QByteArray data;
+    while (data.size() < 4 * 1024 * 1024)
+        data += Download;
+    QString errorString;
+    const DataFileWriter::Result result =
+        DataFileWriter::write(path, data, DataFileWriter::Existing::Replace, &errorString);
+    sender.join();
+    QCOMPARE(result, DataFileWriter::Result::Stopped);
+    QCOMPARE(errorString, reason(EINTR));
+
+    if (reader != -1) {
+        QByteArray arrived;
+        QByteArray chunk(65536, '\0');
+        for (ssize_t count; (count = ::read(reader, chunk.data(), chunk.size())) > 0;)
+            arrived += chunk.left(count);
+        ::close(reader);
+        QVERIFY(!arrived.isEmpty());
+        QVERIFY(data.startsWith(arrived));
+    }
+}
+
+QTEST_GUILESS_MAIN(DataFileWriterTest)
 #include "tst_datafilewriter.moc"
