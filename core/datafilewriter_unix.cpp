@@ -2,6 +2,7 @@
 #include "descriptorwrite.h"
 #include "stoppablewait.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -49,6 +50,36 @@ bool namesStandIn(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     return absolute.startsWith(QLatin1String("/dev/")) ||
            absolute.startsWith(QLatin1String("/proc/"));
+}
+
+// Which of the program's own descriptors path leads to, as /dev/stdout, /dev/fd/1 and
+// /proc/self/fd/1 lead to 1; -1 for any other path. Opening such a name opens afresh whatever
+// the descriptor leads to, even where the descriptor itself may not be written.
+int ownDescriptor(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath("/proc/self/fd", resolved))
+        return -1;
+    const QString descriptorFolder = QFile::decodeName(resolved);
+    QString current = QFileInfo(path).absoluteFilePath();
+    // Links on the way (/dev/stdout, /dev/fd) are followed one at a time: the last step,
+    // into the descriptor's own file, must not be taken.
+    for (int step = 0; step < 40; ++step) {
+        const QFileInfo info(current);
+        if (::realpath(encoded(info.absolutePath()).constData(), resolved) &&
+            QFile::decodeName(resolved) == descriptorFolder) {
+            bool isNumber = false;
+            const int fd = info.fileName().toInt(&isNumber);
+            return isNumber ? fd : -1;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(encoded(current).constData(), target, sizeof target - 1);
+        if (length <= 0)
+            return -1;
+        current = QFileInfo(info.absoluteDir(), QFile::decodeName(QByteArray(target, length)))
+                      .absoluteFilePath();
+    }
+    return -1;
 }
 
 enum class Kind { Missing, Folder, Regular, Through, Unknown };
@@ -295,10 +326,18 @@ bool canWrite(const QString &path, QString *errorString)
         return fail(errorString, EISDIR);
     case Kind::Unknown:
         return fail(errorString, errorNumber);
-    case Kind::Through:
+    case Kind::Through: {
+        // A closed standard output has /dev/null in its place, open for reading only.
+        const int fd = ownDescriptor(path);
+        if (fd >= 0) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags == -1 || (flags & O_ACCMODE) == O_RDONLY)
+                return fail(errorString, EBADF);
+        }
         if (::access(encoded(path).constData(), W_OK) == -1)
             return fail(errorString, errno);
         return true;
+    }
     case Kind::Regular:
         target = finalPath(path);
         // Read-only file, or a read-only file system.

@@ -794,7 +794,7 @@ void CliTest::portInUse()
 
 void CliTest::outputNotWritten_data()
 {
-    QTest::addColumn<QString>("output");             // below the test's folder
+    QTest::addColumn<QString>("output");             // below the test's folder, or absolute
     QTest::addColumn<QString>("script");             // starts the program; empty: directly
     QTest::addColumn<QString>("standardOutputFile"); // for the program started directly
     QTest::addColumn<bool>("beforePort");
@@ -815,6 +815,19 @@ void CliTest::outputNotWritten_data()
     QTest::newRow("standard output open for reading only")
         << QString() << R"(exec "$0" "$@" 1</dev/null)" << QString() << true
         << "Could not write to standard output: " + reason(EBADF);
+    // /dev/stdout would open afresh what stands in for the closed output (/dev/null).
+    QTest::newRow("/dev/stdout with standard output closed")
+        << "/dev/stdout"
+        << R"(exec "$0" "$@" >&-)" << QString() << true
+        << "Could not write /dev/stdout: " + reason(EBADF);
+    QTest::newRow("/dev/fd/1 with standard output closed")
+        << "/dev/fd/1"
+        << R"(exec "$0" "$@" >&-)" << QString() << true
+        << "Could not write /dev/fd/1: " + reason(EBADF);
+    QTest::newRow("/dev/stdout open for reading only")
+        << "/dev/stdout"
+        << R"(exec "$0" "$@" 1</dev/null)" << QString() << true
+        << "Could not write /dev/stdout: " + reason(EBADF);
     QTest::newRow("standard output is full")
         << QString() << direct << "/dev/full" << false
         << "Could not write to standard output: " + reason(ENOSPC);
@@ -842,7 +855,7 @@ void CliTest::outputNotWritten()
     QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
     QStringList arguments{"download", "--port", tester.slavePath()};
     if (!output.isEmpty())
-        arguments << "--output" << work->filePath(output);
+        arguments << "--output" << (output.startsWith('/') ? output : work->filePath(output));
     const bool ownNamespace = script.contains("%1");
     std::unique_ptr<CliRun> run =
         script.isEmpty() ? std::make_unique<CliRun>(arguments, standardOutputFile)

@@ -313,6 +313,13 @@ void DataFileWriterTest::canWrite_data()
     QTest::newRow("below a file") << "file.csv/new.csv" << reason(ENOTDIR);
     QTest::newRow("character device") << "/dev/null" << QString();
     QTest::newRow("empty name") << "" << reason(ENOENT);
+    // %r and %w stand for descriptors of the test's open for reading only and for writing. A
+    // closed standard output has one for reading only in its place, which /dev/stdout would
+    // otherwise open afresh for writing.
+    QTest::newRow("own descriptor for reading only") << "/dev/fd/%r" << reason(EBADF);
+    QTest::newRow("own descriptor through /proc") << "/proc/self/fd/%r" << reason(EBADF);
+    QTest::newRow("link to an own descriptor for reading only") << "link to fd %r" << reason(EBADF);
+    QTest::newRow("own descriptor for writing") << "/dev/fd/%w" << QString();
     // Only a user other than root meets permissions.
     if (::geteuid() != 0) {
         QTest::newRow("read-only file") << "readonly.csv" << reason(EACCES);
@@ -335,12 +342,24 @@ void DataFileWriterTest::canWrite()
     QVERIFY(writeRaw(folder.filePath("locked/file.csv"), Previous));
     QVERIFY(::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0555) == 0);
 
+    const int forReading = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int forWriting = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    QVERIFY(forReading != -1 && forWriting != -1);
+    relativePath.replace("%r", QString::number(forReading));
+    relativePath.replace("%w", QString::number(forWriting));
+    if (relativePath.startsWith("link to fd ")) {
+        const QString link = folder.filePath("output.csv");
+        QVERIFY(QFile::link("/dev/fd/" + relativePath.section(' ', 3), link));
+        relativePath = link;
+    }
     const QString path = relativePath.isEmpty() || relativePath.startsWith('/')
                              ? relativePath
                              : folder.filePath(relativePath);
     QString errorString;
     const bool writable = DataFileWriter::canWrite(path, &errorString);
     ::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0755);
+    ::close(forReading);
+    ::close(forWriting);
     QCOMPARE(writable, error.isEmpty());
     QCOMPARE(errorString, error);
     // Checking creates nothing.
