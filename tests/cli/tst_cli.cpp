@@ -313,6 +313,21 @@ void CliTest::listLines_data()
            })
         << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tMa\\x1b[2Jker Two\\tfields\\nand\\x0d\\\\ "
                        "(ttyUSB0)\t0403:6001\t"};
+    // An ID that cannot be read is unknown, and so is the pair: never 0000 for it.
+    QTest::newRow("idVendor not hexadecimal: VID:PID empty") << BuildSysfs([](SysfsFixture &s) {
+        s.addUsbSerialPort("ttyUSB0", {"zz03", "6001", "0600", "FTDI", "FT232R USB UART"});
+    }) << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t\t"};
+    QTest::newRow("idVendor missing: VID:PID empty") << BuildSysfs([](SysfsFixture &s) {
+        s.addUsbSerialPort("ttyUSB0", {"", "6001", "0600", "FTDI", "FT232R USB UART"});
+    }) << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t\t"};
+    // A name is bytes to the kernel; those that are not UTF-8 are shown as \xHH.
+    QTest::newRow("device name not UTF-8")
+        << BuildSysfs([](SysfsFixture &s) {
+               const SysfsFixture::Port port = s.addFtdiAdapter("ttyUSB0");
+               s.renameTty("ttyUSB0", "ttyUSB\xff", port);
+           })
+        << QStringList{
+               "ttyUSB\\xff\t<dev>/ttyUSB\\xff\tFTDI FT232R USB UART (ttyUSB\\xff)\t0403:6001\t"};
     QTest::newRow("one line per present port, in order")
         << BuildSysfs([](SysfsFixture &s) {
                s.addCdcAcmPort("ttyACM0");
