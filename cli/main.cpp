@@ -78,7 +78,8 @@ CommandLine::CommandLine()
            "Commands:\n"
            "  list       One line per serial port: name, device path, friendly name,\n"
            "             VID:PID and stable path, separated by tabs; an unknown field is\n"
-           "             empty, control characters in a field are escaped (\\t, \\n, \\xHH).\n"
+           "             empty, control characters in a field are escaped (\\t, \\n, \\xHH),\n"
+           "             and so are bytes of a name that are not UTF-8 (\\xHH).\n"
            "  download   Sends the tester its two commands and writes the reply, which\n"
            "             ends at the first silence after data, unchanged.\n"
            "  summary    For each FILE the summary of its table of records, then each\n"
@@ -88,7 +89,8 @@ CommandLine::CommandLine()
            "An incomplete download never replaces an existing FILE.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
            "--wait, 4 output not written or a FILE not read, 5 connection lost,\n"
-           "130 interrupted (Ctrl-C, SIGTERM or SIGHUP).")
+           "130 interrupted (Ctrl-C, SIGTERM or SIGHUP, also while the output waits\n"
+           "for a reader).")
             .arg(DownloadStore::standardFolder()));
     parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
                                  tr("list | download --port PORT [--output FILE] [--german] "

@@ -50,7 +50,8 @@
 Commands:
   list       One line per serial port: name, device path, friendly name,
              VID:PID and stable path, separated by tabs; an unknown field is
-             empty, control characters in a field are escaped (\t, \n, \xHH).
+             empty, control characters in a field are escaped (\t, \n, \xHH),
+             and so are bytes of a name that are not UTF-8 (\xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
@@ -62,14 +63,16 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP, also while the output waits
+for a reader).</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
   list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename,
              VID:PID und fester Pfad, durch Tabulatoren getrennt; ein
              unbekanntes Feld bleibt leer, Steuerzeichen in einem Feld werden
-             umschrieben (\t, \n, \xHH).
+             umschrieben (\t, \n, \xHH), ebenso Bytes eines Namens, die kein
+             UTF-8 sind (\xHH).
   download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
              die mit der ersten Pause nach Daten endet, unverändert.
   summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
@@ -83,10 +86,10 @@ Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
 Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
 3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
 DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen (Strg-C,
-SIGTERM oder SIGHUP).</translation>
+SIGTERM oder SIGHUP, auch während die Ausgabe auf einen Leser wartet).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>list, download or summary</source>
         <translation>list, download oder summary</translation>
     </message>
@@ -101,7 +104,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
     </message>
@@ -146,7 +149,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Eine geschlossene Standardausgabe beendet das Programm ohne Meldung.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
     </message>
@@ -224,7 +227,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>empfangen: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>unexpected bytes: %1 and %2 more</source>
+        <translation>unerwartete Bytes: %1 und %2 weitere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>unexpected bytes: %1</source>
         <translation>unerwartete Bytes: %1</translation>
     </message>
@@ -295,7 +303,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>%1 Bytes in %2 s empfangen</translation>
     </message>
@@ -311,6 +319,16 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>%1; interrupted before standard output took all of it.</source>
+        <translation>%1; abgebrochen, bevor die Standardausgabe alles aufgenommen hatte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1; interrupted before %2 took all of it.</source>
+        <translation>%1; abgebrochen, bevor %2 alles aufgenommen hatte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; die Standardausgabe hat nicht alles aufgenommen.</translation>
     </message>
@@ -425,7 +443,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -654,7 +672,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Gesucht wurde in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -672,7 +690,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -687,7 +705,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Übertragung läuft...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
     </message>
@@ -761,7 +779,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -907,7 +925,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -920,7 +938,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>PortEnumeration</name>
     <message>
-        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <location filename="../serial/portenumeration_unix.cpp" line="+266"/>
         <source>Bluetooth serial</source>
         <translation>Serieller Bluetooth-Anschluss</translation>
     </message>
@@ -1011,13 +1029,13 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
@@ -1027,7 +1045,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Die Antwort so liefern, wie ein USB-Seriell-Adapter es tut: in Paketen von bis zu 62 Bytes, jedes, sobald es voll ist oder beim nächsten Takt eines Latenz-Timers von &lt;ms&gt; Millisekunden (üblich sind 16); 0 liefert jedes Byte, sobald es von der Leitung kommt (Vorgabe: 0).</translation>
     </message>
@@ -1058,7 +1076,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Nach der ersten Antwort beenden.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -1117,12 +1135,12 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+99"/>
         <source>The line is not open</source>
         <translation>Die Leitung ist nicht geöffnet</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+140"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>nicht im Fernsteuermodus: &quot;SYST:REM&quot; kam nicht zuerst</translation>
     </message>
@@ -1222,7 +1240,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Siehe --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>Antwort: %1 Bytes aus %2</translation>
     </message>

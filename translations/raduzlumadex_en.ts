@@ -39,23 +39,14 @@
         <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>list, download or summary</source>
-        <translation>list, download or summary</translation>
-    </message>
-    <message>
-        <location line="-19"/>
-        <source>Do not keep a copy of the download in the store of kept downloads.</source>
-        <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
   list       One line per serial port: name, device path, friendly name,
              VID:PID and stable path, separated by tabs; an unknown field is
-             empty, control characters in a field are escaped (\t, \n, \xHH).
+             empty, control characters in a field are escaped (\t, \n, \xHH),
+             and so are bytes of a name that are not UTF-8 (\xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
@@ -67,13 +58,15 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP, also while the output waits
+for a reader).</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
   list       One line per serial port: name, device path, friendly name,
              VID:PID and stable path, separated by tabs; an unknown field is
-             empty, control characters in a field are escaped (\t, \n, \xHH).
+             empty, control characters in a field are escaped (\t, \n, \xHH),
+             and so are bytes of a name that are not UTF-8 (\xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
@@ -85,10 +78,21 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</translation>
+130 interrupted (Ctrl-C, SIGTERM or SIGHUP, also while the output waits
+for a reader).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>list, download or summary</source>
+        <translation>list, download or summary</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Do not keep a copy of the download in the store of kept downloads.</source>
+        <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
         <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
     </message>
@@ -98,7 +102,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; takes no option --%1.</translation>
     </message>
@@ -143,7 +147,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>A closed standard output will end the program without a message.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Ctrl-C will end the program without writing anything: %1</translation>
     </message>
@@ -221,7 +225,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>received %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>unexpected bytes: %1 and %2 more</source>
+        <translation>unexpected bytes: %1 and %2 more</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>unexpected bytes: %1</source>
         <translation>unexpected bytes: %1</translation>
     </message>
@@ -292,7 +301,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>Received %1 bytes in %2 s</translation>
     </message>
@@ -308,6 +317,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+3"/>
+        <source>%1; interrupted before standard output took all of it.</source>
+        <translation>%1; interrupted before standard output took all of it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1; interrupted before %2 took all of it.</source>
+        <translation>%1; interrupted before %2 took all of it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; standard output did not take all of it.</translation>
     </message>
@@ -422,7 +441,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -651,7 +670,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>It was looked for in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -669,7 +688,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -684,7 +703,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -758,7 +777,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -904,7 +923,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -917,7 +936,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>PortEnumeration</name>
     <message>
-        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <location filename="../serial/portenumeration_unix.cpp" line="+266"/>
         <source>Bluetooth serial</source>
         <translation>Bluetooth serial</translation>
     </message>
@@ -1008,13 +1027,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
     </message>
@@ -1024,7 +1043,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</translation>
     </message>
@@ -1055,7 +1074,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Exit after the first reply.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
@@ -1114,12 +1133,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+99"/>
         <source>The line is not open</source>
         <translation>The line is not open</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+140"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>not in remote mode: &quot;SYST:REM&quot; did not come first</translation>
     </message>
@@ -1219,7 +1238,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Try --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
     </message>
