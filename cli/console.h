@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datafilewriter.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,8 +25,9 @@ bool isStandardErrorTerminal();
 // program reports, not end the program with SIGPIPE before it can say anything.
 bool ignoreBrokenPipe();
 
-// Writes every byte to standard output. False, with errorString set, when that failed.
-bool writeStandardOutput(const QByteArray &data, QString *errorString);
+// Writes every byte to standard output: Written, Failed with errorString set, or Stopped when a
+// request to stop ended the wait for a reader that does not read (a stalled pipe).
+DataFileWriter::Result writeStandardOutput(const QByteArray &data, QString *errorString);
 
 // Text on standard output, in the encoding the system's terminal shows; what cannot be
 // written is lost, as the exit status still speaks.

@@ -48,14 +48,14 @@ bool ignoreBrokenPipe()
     return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
 }
 
-bool writeStandardOutput(const QByteArray &data, QString *errorString)
+DataFileWriter::Result writeStandardOutput(const QByteArray &data, QString *errorString)
 {
     int error = 0;
     if (writeAllToDescriptor(STDOUT_FILENO, data.constData(), data.size(), &error))
-        return true;
+        return DataFileWriter::Result::Written;
     if (errorString)
         *errorString = DataFileWriter::systemErrorText(error);
-    return false;
+    return error == EINTR ? DataFileWriter::Result::Stopped : DataFileWriter::Result::Failed;
 }
 
 void writeStandardOutputText(const QString &text)

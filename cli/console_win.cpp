@@ -87,15 +87,15 @@ bool ignoreBrokenPipe()
     return true;
 }
 
-bool writeStandardOutput(const QByteArray &data, QString *errorString)
+DataFileWriter::Result writeStandardOutput(const QByteArray &data, QString *errorString)
 {
     useUtf8(::GetStdHandle(STD_OUTPUT_HANDLE));
     int error = 0;
     if (writeAllToDescriptor(_fileno(stdout), data.constData(), data.size(), &error))
-        return true;
+        return DataFileWriter::Result::Written;
     if (errorString)
         *errorString = DataFileWriter::systemErrorText(error);
-    return false;
+    return DataFileWriter::Result::Failed;
 }
 
 void writeStandardOutputText(const QString &text)

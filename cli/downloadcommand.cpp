@@ -99,6 +99,9 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
         // Lost data weighs more than how the download ended.
         if (written == DataFileWriter::Result::Failed)
             status = ExitStatus::WriteFailed;
+        // The user gave up waiting for the output's reader; the store still has every byte.
+        else if (written == DataFileWriter::Result::Stopped)
+            status = ExitStatus::Interrupted;
     }
 
     const QString seconds = QString::number(download->transferMilliseconds() / 1000.0, 'f', 1);
@@ -109,6 +112,10 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     else if (written == DataFileWriter::Result::LeftExisting)
         summary = tr("%1; %2 was left as it was, since the download is incomplete.")
                       .arg(received, options.output);
+    else if (written == DataFileWriter::Result::Stopped && isStandardOutput(options.output))
+        summary = tr("%1; interrupted before standard output took all of it.").arg(received);
+    else if (written == DataFileWriter::Result::Stopped)
+        summary = tr("%1; interrupted before %2 took all of it.").arg(received, options.output);
     else if (written == DataFileWriter::Result::Failed && isStandardOutput(options.output))
         summary = tr("%1; standard output did not take all of it.").arg(received);
     else if (written == DataFileWriter::Result::Failed)
@@ -164,10 +171,10 @@ DataFileWriter::Result DownloadCommand::writeData(bool complete)
 
     QString error;
     if (isStandardOutput(options.output)) {
-        if (Console::writeStandardOutput(data, &error))
-            return DataFileWriter::Result::Written;
-        report(tr("Could not write to standard output: %1").arg(error));
-        return DataFileWriter::Result::Failed;
+        const DataFileWriter::Result result = Console::writeStandardOutput(data, &error);
+        if (result == DataFileWriter::Result::Failed)
+            report(tr("Could not write to standard output: %1").arg(error));
+        return result;
     }
     const DataFileWriter::Result result = DataFileWriter::write(
         options.output, data,

@@ -76,7 +76,8 @@ CommandLine::CommandLine()
            "Commands:\n"
            "  list       One line per serial port: name, device path, friendly name,\n"
            "             VID:PID and stable path, separated by tabs; an unknown field is\n"
-           "             empty, control characters in a field are escaped (\\t, \\n, \\xHH).\n"
+           "             empty, control characters in a field are escaped (\\t, \\n, \\xHH),\n"
+           "             and so are bytes of a name that are not UTF-8 (\\xHH).\n"
            "  download   Sends the tester its two commands and writes the reply, which\n"
            "             ends at the first silence after data, unchanged.\n"
            "  summary    For each FILE the summary of its table of records, then each\n"
@@ -86,7 +87,7 @@ CommandLine::CommandLine()
            "An incomplete download never replaces an existing FILE.\n\n"
            "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
            "--wait, 4 output not written or a FILE not read, 5 connection lost,\n"
-           "130 interrupted (%2).")
+           "130 interrupted (%2), also while the output waits for a reader.")
             .arg(QDir::toNativeSeparators(DownloadStore::standardFolder()),
                  SystemHelp::stopRequests()));
     parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
@@ -198,7 +199,7 @@ int CommandLine::list() const
     for (const QString &line : PortListing::presentPorts())
         text += line + QLatin1Char('\n');
     QString error;
-    if (!Console::writeStandardOutput(text.toUtf8(), &error)) {
+    if (Console::writeStandardOutput(text.toUtf8(), &error) != DataFileWriter::Result::Written) {
         printError(tr("Could not write to standard output: %1").arg(error));
         return ExitStatus::WriteFailed;
     }
@@ -209,7 +210,9 @@ int CommandLine::download(DownloadCommand::Options options) const
 {
     if (!Console::ignoreBrokenPipe())
         printError(tr("A closed standard output will end the program without a message."));
-    // A second Ctrl-C ends the program at once, in case the clean end hangs on a blocked output.
+    // A second Ctrl-C ends the program at once, in case the clean end hangs. While the program
+    // waits for the output's reader (a FIFO or a stalled pipe), any request ends that wait
+    // instead, and the program still says where the download is kept.
     StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate |
                                   StopSignalWatcher::HangUp,
                               StopSignalWatcher::Repeat::EndsProcess);

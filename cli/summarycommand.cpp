@@ -57,7 +57,7 @@ int SummaryCommand::run(const QStringList &files)
         text += block(data);
 
         QString error;
-        if (!Console::writeStandardOutput(text, &error)) {
+        if (Console::writeStandardOutput(text, &error) != DataFileWriter::Result::Written) {
             printError(tr("Could not write to standard output: %1").arg(error));
             return ExitStatus::WriteFailed;
         }

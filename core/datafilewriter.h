@@ -22,6 +22,9 @@ enum class Result {
     Written,
     LeftExisting, // Existing::Keep met a file of that name; nothing was written
     Failed,
+    // A request to stop (Ctrl-C, SIGTERM, SIGHUP) ended the wait for a reader that did not
+    // come or did not read: a FIFO, a pipe or a terminal got none or only part of the data.
+    Stopped,
 };
 
 Result write(const QString &path, const QByteArray &data, Existing existing,
@@ -32,7 +35,9 @@ Result write(const QString &path, const QByteArray &data, Existing existing,
 bool write(const QString &path, const QByteArray &data, QString *errorString = nullptr);
 
 // What can be told before anything is written: false, with the system's reason, for a folder,
-// a missing folder, a folder or file that may not be written, or a read-only file system.
+// a missing folder, a folder or file that may not be written, a read-only file system, or a
+// name for one of the program's own descriptors that is not open for writing (/dev/stdout
+// when standard output was closed).
 bool canWrite(const QString &path, QString *errorString = nullptr);
 
 // Creates folder and the folders above it that are missing.

@@ -1,6 +1,8 @@
 #include "datafilewriter.h"
 #include "descriptorwrite.h"
+#include "stoppablewait.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -30,6 +32,12 @@ Result failed(QString *errorString, int errorNumber)
     return Result::Failed;
 }
 
+Result stopped(QString *errorString)
+{
+    fail(errorString, EINTR);
+    return Result::Stopped;
+}
+
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
@@ -42,6 +50,36 @@ bool namesStandIn(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     return absolute.startsWith(QLatin1String("/dev/")) ||
            absolute.startsWith(QLatin1String("/proc/"));
+}
+
+// Which of the program's own descriptors path leads to, as /dev/stdout, /dev/fd/1 and
+// /proc/self/fd/1 lead to 1; -1 for any other path. Opening such a name opens afresh whatever
+// the descriptor leads to, even where the descriptor itself may not be written.
+int ownDescriptor(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath("/proc/self/fd", resolved))
+        return -1;
+    const QString descriptorFolder = QFile::decodeName(resolved);
+    QString current = QFileInfo(path).absoluteFilePath();
+    // Links on the way (/dev/stdout, /dev/fd) are followed one at a time: the last step,
+    // into the descriptor's own file, must not be taken.
+    for (int step = 0; step < 40; ++step) {
+        const QFileInfo info(current);
+        if (::realpath(encoded(info.absolutePath()).constData(), resolved) &&
+            QFile::decodeName(resolved) == descriptorFolder) {
+            bool isNumber = false;
+            const int fd = info.fileName().toInt(&isNumber);
+            return isNumber ? fd : -1;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(encoded(current).constData(), target, sizeof target - 1);
+        if (length <= 0)
+            return -1;
+        current = QFileInfo(info.absoluteDir(), QFile::decodeName(QByteArray(target, length)))
+                      .absoluteFilePath();
+    }
+    return -1;
 }
 
 enum class Kind { Missing, Folder, Regular, Through, Unknown };
@@ -75,21 +113,55 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+// How often a FIFO without a reader is tried again: the system tells no one when a reader
+// comes, and opening it without O_NONBLOCK would wait where no request to stop can end it.
+constexpr int ReaderRetryMs = 20;
+
+// Opens what is written through without waiting in open(); -1 with the system's error number,
+// EINTR when a request to stop ended the wait for a FIFO's reader.
+int openThrough(const QString &path, int *errorNumber)
+{
+    const QByteArray name = encoded(path);
+    StoppableWait wait;
+    for (;;) {
+        // O_TRUNC empties a regular file reached through /dev/stdout; FIFOs and devices ignore
+        // it. O_NONBLOCK only concerns this program's own opening of the file.
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd != -1)
+            return fd;
+        if (errno == EINTR)
+            continue;
+        *errorNumber = errno;
+        struct stat status = {};
+        // ENXIO is a FIFO's way to say it has no reader yet (and a device's to say it is gone).
+        if (*errorNumber != ENXIO || ::stat(name.constData(), &status) == -1 ||
+            !S_ISFIFO(status.st_mode))
+            return -1;
+        switch (wait.wait(-1, 0, ReaderRetryMs, errorNumber)) {
+        case StoppableWait::Outcome::TimedOut:
+            break;
+        case StoppableWait::Outcome::Stopped:
+            *errorNumber = EINTR;
+            return -1;
+        case StoppableWait::Outcome::Ready: // nothing else is watched
+        case StoppableWait::Outcome::Failed:
+            return -1;
+        }
+    }
+}
+
 Result writeThrough(const QString &path, const QByteArray &data, QString *errorString)
 {
-    // O_TRUNC empties a regular file reached through /dev/stdout; FIFOs and devices ignore it.
-    int fd = -1;
-    do {
-        fd = ::open(encoded(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    } while (fd == -1 && errno == EINTR);
-    if (fd == -1)
-        return failed(errorString, errno);
     int errorNumber = 0;
+    const int fd = openThrough(path, &errorNumber);
+    if (fd == -1)
+        return errorNumber == EINTR ? stopped(errorString) : failed(errorString, errorNumber);
     const bool written = writeAllToDescriptor(fd, data.constData(), data.size(), &errorNumber);
     if (::close(fd) == -1 && written && errno != EINTR)
         return failed(errorString, errno);
     if (!written)
-        return failed(errorString, errorNumber);
+        return errorNumber == EINTR ? stopped(errorString) : failed(errorString, errorNumber);
     return Result::Written;
 }
 
@@ -254,10 +326,18 @@ bool canWrite(const QString &path, QString *errorString)
         return fail(errorString, EISDIR);
     case Kind::Unknown:
         return fail(errorString, errorNumber);
-    case Kind::Through:
+    case Kind::Through: {
+        // A closed standard output has /dev/null in its place, open for reading only.
+        const int fd = ownDescriptor(path);
+        if (fd >= 0) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags == -1 || (flags & O_ACCMODE) == O_RDONLY)
+                return fail(errorString, EBADF);
+        }
         if (::access(encoded(path).constData(), W_OK) == -1)
             return fail(errorString, errno);
         return true;
+    }
     case Kind::Regular:
         target = finalPath(path);
         // Read-only file, or a read-only file system.

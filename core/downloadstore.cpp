@@ -72,6 +72,7 @@ QString DownloadStore::keep(const QByteArray &data, const QString &port, const Q
         case DataFileWriter::Result::Written:
             return path;
         case DataFileWriter::Result::Failed:
+        case DataFileWriter::Result::Stopped:
             return QString();
         case DataFileWriter::Result::LeftExisting:
             break;

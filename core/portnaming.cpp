@@ -1,5 +1,7 @@
 #include "portnaming.h"
 
+#include "systemname.h"
+
 #include <QFileInfo>
 
 namespace PortNaming {
@@ -14,7 +16,8 @@ QString displayName(const PortInfo &info)
 
 QString usbIds(const PortInfo &info)
 {
-    if (info.vendorId == 0 && info.productId == 0)
+    // 0 stands for an ID that is missing or unreadable: half an ID pair identifies nothing.
+    if (info.vendorId == 0 || info.productId == 0)
         return QString();
     return QStringLiteral("%1:%2")
         .arg(info.vendorId, 4, 16, QLatin1Char('0'))
@@ -52,9 +55,14 @@ QString escapeField(const QString &text)
 {
     QString result;
     result.reserve(text.size());
+    QChar previous;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (c == QLatin1Char('\\'))
+        const int escapedByte = SystemName::escapedByte(c, previous);
+        previous = c;
+        if (escapedByte >= 0)
+            result += QStringLiteral("\\x%1").arg(escapedByte, 2, 16, QLatin1Char('0'));
+        else if (c == QLatin1Char('\\'))
             result += QStringLiteral("\\\\");
         else if (c == QLatin1Char('\t'))
             result += QStringLiteral("\\t");

@@ -11,7 +11,7 @@ namespace PortNaming {
 // name when nothing more is known. Control characters are escaped as in a listing field.
 QString displayName(const PortInfo &info);
 
-// VID:PID as two four-digit lower-case hexadecimal numbers; empty without USB IDs.
+// VID:PID as two four-digit lower-case hexadecimal numbers; empty unless both are known.
 QString usbIds(const PortInfo &info);
 
 // What recognises an adapter whatever name the system gives it this time: VID:PID plus its
@@ -29,7 +29,8 @@ bool isBuiltIn(const PortInfo &info);
 
 // A field's text with every control character written out, so that one record always stays
 // on one line and tab-separated fields stay apart: tab as \t, line feed as \n, a backslash as
-// \\ (so the escapes cannot be confused with the text), any other as \xHH.
+// \\ (so the escapes cannot be confused with the text), any other as \xHH, and so is a byte of
+// a system name that is not UTF-8 (see SystemName).
 QString escapeField(const QString &text);
 
 } // namespace PortNaming

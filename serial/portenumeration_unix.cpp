@@ -1,16 +1,25 @@
 // Port discovery on Linux, from sysfs: every tty that the kernel ties to a device, and bound
 // Bluetooth ports, with the stable names udev gives adapters below /dev/serial/by-id.
+//
+// Names and paths are bytes to the kernel, and a name need not be UTF-8: they are held as
+// SystemName text and handed back to the system byte for byte, so that such a port is still
+// found and listed.
 
 #include "portenumeration.h"
+#include "systemname.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static bool isAsciiDigit(QChar c)
 {
@@ -56,23 +65,82 @@ static bool naturalLessThan(const QString &a, const QString &b)
     return i == a.size() && j < b.size();
 }
 
+static QString parentOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+static QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Where path finally leads, every link followed; empty when it leads nowhere.
+static QString resolved(const QString &path)
+{
+    char target[PATH_MAX];
+    if (!::realpath(SystemName::toBytes(path).constData(), target))
+        return QString();
+    return SystemName::fromBytes(QByteArray(target));
+}
+
+static bool isSymLink(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(SystemName::toBytes(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The names in a folder, unsorted; empty when it cannot be read.
+static QStringList entryNames(const QString &dir)
+{
+    QStringList names;
+    DIR *stream = ::opendir(SystemName::toBytes(dir).constData());
+    if (!stream)
+        return names;
+    while (const dirent *entry = ::readdir(stream)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(SystemName::fromBytes(name));
+    }
+    ::closedir(stream);
+    return names;
+}
+
 // An attribute's text without the kernel's closing line feed; empty when it cannot be read.
 static QString readAttribute(const QString &dir, const QString &name)
 {
-    QFile file(dir + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(SystemName::toBytes(dir + QLatin1Char('/') + name).constData(),
+                          O_RDONLY | O_CLOEXEC);
+    if (fd == -1)
         return QString();
-    return QString::fromUtf8(file.readAll()).trimmed();
+    QByteArray text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, count);
+            continue;
+        }
+        if (count == -1 && errno == EINTR)
+            continue;
+        // A folder in the attribute's place opens, then fails to read.
+        if (count == -1)
+            text.clear();
+        break;
+    }
+    ::close(fd);
+    return QString::fromUtf8(text).trimmed();
 }
 
 // The name of the folder a link leads to, such as the bus behind `subsystem`.
 static QString linkTargetName(const QString &dir, const QString &link)
 {
-    const QFileInfo entry(dir + QLatin1Char('/') + link);
-    if (!entry.isSymLink())
+    const QString entry = dir + QLatin1Char('/') + link;
+    if (!isSymLink(entry))
         return QString();
-    const QString target = entry.canonicalFilePath();
-    return target.isEmpty() ? QString() : QFileInfo(target).fileName();
+    const QString target = resolved(entry);
+    return target.isEmpty() ? QString() : nameOf(target);
 }
 
 static bool isBelow(const QString &path, const QString &dir)
@@ -85,7 +153,7 @@ static bool isBelow(const QString &path, const QString &dir)
 // serial-base controller and port devices for every serial-core UART.
 static QString findBusDevice(const QString &device, const QString &devicesRoot)
 {
-    for (QString dir = device; isBelow(dir, devicesRoot); dir = QFileInfo(dir).path()) {
+    for (QString dir = device; isBelow(dir, devicesRoot); dir = parentOf(dir)) {
         const QString subsystem = linkTargetName(dir, QStringLiteral("subsystem"));
         if (!subsystem.isEmpty() && subsystem != QLatin1String("usb-serial") &&
             subsystem != QLatin1String("serial-base"))
@@ -98,9 +166,9 @@ static QString findBusDevice(const QString &device, const QString &devicesRoot)
 // and hubs carry no colon; the IDs must come from the nearest device, not from a hub above it.
 static QString findUsbDevice(const QString &busDevice, const QString &devicesRoot)
 {
-    for (QString dir = busDevice; isBelow(dir, devicesRoot); dir = QFileInfo(dir).path()) {
+    for (QString dir = busDevice; isBelow(dir, devicesRoot); dir = parentOf(dir)) {
         if (linkTargetName(dir, QStringLiteral("subsystem")) == QLatin1String("usb") &&
-            !QFileInfo(dir).fileName().contains(QLatin1Char(':')))
+            !nameOf(dir).contains(QLatin1Char(':')))
             return dir;
     }
     return QString();
@@ -155,15 +223,19 @@ static bool isBluetoothPortName(const QString &name)
 static QHash<QString, QString> stablePaths()
 {
     QHash<QString, QString> paths;
-    const QDir byId(PortEnumeration::deviceRoot() + QStringLiteral("/serial/by-id"));
-    const QFileInfoList links =
-        byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &link : links) {
-        if (!link.isSymLink())
+    const QString byId = PortEnumeration::deviceRoot() + QStringLiteral("/serial/by-id");
+    QStringList links = entryNames(byId);
+    links.sort();
+    for (const QString &name : std::as_const(links)) {
+        const QString link = byId + QLatin1Char('/') + name;
+        char target[PATH_MAX];
+        const ssize_t length =
+            ::readlink(SystemName::toBytes(link).constData(), target, sizeof target);
+        if (length <= 0 || length == ssize_t(sizeof target))
             continue;
-        const QString port = QFileInfo(link.symLinkTarget()).fileName();
+        const QString port = nameOf(SystemName::fromBytes(QByteArray(target, length)));
         if (!port.isEmpty() && !paths.contains(port))
-            paths.insert(port, link.absoluteFilePath());
+            paths.insert(port, link);
     }
     return paths;
 }
@@ -179,7 +251,7 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
                      PortInfo &info)
 {
     // Virtual consoles and pseudo-terminals have no `device` link.
-    const QString device = QFileInfo(ttyDir + QStringLiteral("/device")).canonicalFilePath();
+    const QString device = resolved(ttyDir + QStringLiteral("/device"));
     const bool bluetooth = isBluetoothPortName(name);
     if ((device.isEmpty() && !bluetooth) || hasNoUart(ttyDir))
         return false;
@@ -211,7 +283,7 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
             hardwareId = usbHardwareId(usbDevice);
         }
     } else if (!busDevice.isEmpty()) {
-        hardwareId = info.enumeratorName + QLatin1Char('\\') + QFileInfo(busDevice).fileName();
+        hardwareId = info.enumeratorName + QLatin1Char('\\') + nameOf(busDevice);
     }
     if (description.isEmpty() && !busDevice.isEmpty())
         description = linkTargetName(busDevice, QStringLiteral("driver"));
@@ -228,17 +300,21 @@ static bool readPort(const QString &ttyDir, const QString &name, const QString &
 void enumeratePorts(QList<PortInfo> &list)
 {
     const QString root = PortEnumeration::sysfsRoot();
-    const QString devicesRoot = QFileInfo(root + QStringLiteral("/devices")).canonicalFilePath();
-    const QDir ttyClass(root + QStringLiteral("/class/tty"));
+    const QString devicesRoot = resolved(root + QStringLiteral("/devices"));
+    const QString ttyClass = root + QStringLiteral("/class/tty");
     // Each entry is a link to the tty's folder below devices/.
-    QStringList names =
-        ttyClass.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = entryNames(ttyClass);
     std::sort(names.begin(), names.end(), naturalLessThan);
     const QHash<QString, QString> stable = stablePaths();
 
     for (const QString &name : std::as_const(names)) {
+        const QString ttyDir = ttyClass + QLatin1Char('/') + name;
+        struct stat status = {};
+        if (::stat(SystemName::toBytes(ttyDir).constData(), &status) == -1 ||
+            !S_ISDIR(status.st_mode))
+            continue;
         PortInfo info;
-        if (readPort(ttyClass.filePath(name), name, devicesRoot, info)) {
+        if (readPort(ttyDir, name, devicesRoot, info)) {
             info.stablePath = stable.value(name);
             list.append(info);
         }

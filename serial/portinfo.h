@@ -6,7 +6,8 @@
 // One serial port present on this machine, as port discovery reports it. A fresh record has
 // every string empty and both IDs 0; whatever could not be found out stays that way.
 // enumeratorName tells adapters apart from built-in ports: USB and BLUETOOTH on Linux, USB
-// and BTHENUM on Windows.
+// and BTHENUM on Windows. Names and paths the system gives as bytes keep every byte that is
+// not UTF-8 as SystemName describes.
 struct PortInfo
 {
     QString portName;       // COM3 on Windows, ttyUSB0 on Linux: what the chooser shows

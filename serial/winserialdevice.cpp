@@ -1,6 +1,7 @@
 #include "winserialdevice.h"
 
 #include "portsettings.h"
+#include "systemname.h"
 
 #include <QDebug>
 
@@ -35,8 +36,11 @@ void WinSerialDevice::setPortSettings(PortSettings *newSettings)
 
 QString WinSerialDevice::devicePath() const
 {
-    // The port layer speaks UTF-8, the toolkit UTF-16; this is where the two meet.
-    return QString::fromStdString(nativeDevicePath(portName.toStdString()));
+    // The port layer speaks bytes (UTF-8 where they are text), the toolkit UTF-16; this is
+    // where the two meet, without losing a byte of a name that is not UTF-8.
+    const QByteArray name = SystemName::toBytes(portName);
+    return SystemName::fromBytes(QByteArray::fromStdString(
+        nativeDevicePath(std::string(name.constData(), size_t(name.size())))));
 }
 
 int WinSerialDevice::readTimeout() const
@@ -59,7 +63,8 @@ bool WinSerialDevice::open(QIODevice::OpenMode mode, int readTimeout, int writeT
     const QString path = devicePath();
     qDebug("Win32SerialDevice::open()\n");
 
-    if (!port.open(path.toStdString()))
+    const QByteArray pathBytes = SystemName::toBytes(path);
+    if (!port.open(std::string(pathBytes.constData(), size_t(pathBytes.size()))))
         return failOpen();
 
     if (!dcb) {

@@ -25,8 +25,10 @@ public:
 
     // What a second request of the same kind does while the program is still ending.
     enum class Repeat {
-        Reported,    // it is reported again
-        EndsProcess, // the system's default: ends the program at once, in case the clean end hangs
+        Reported, // it is reported again
+        // The system's default: ends the program at once, in case the clean end hangs. During
+        // a wait that a request to stop ends (StoppableWait on Unix), it ends that wait instead.
+        EndsProcess,
     };
 
     StopSignalWatcher(SignalSet signalSet, Repeat onRepeat, QObject *parent = nullptr);

@@ -1,4 +1,5 @@
 #include "stopsignalwatcher.h"
+#include "stopsignalwatcher_p.h"
 
 #include <QSocketNotifier>
 
@@ -30,6 +31,10 @@ int wakeupPipe[2] = {-1, -1};
 // What each signal had before the watcher took it over; valid while taken[i].
 struct sigaction previous[WatchableCount];
 bool taken[WatchableCount] = {};
+// What the watcher installed for each signal it took, for holdRepeats() to put back.
+struct sigaction installedAction[WatchableCount];
+// Put back by holdRepeats() after the first request had reset the signal to its default.
+bool heldBack[WatchableCount] = {};
 
 void onSignal(int signalNumber)
 {
@@ -71,10 +76,42 @@ void giveBackSignals()
         if (taken[i])
             ::sigaction(watchable[i].number, &previous[i], nullptr);
         taken[i] = false;
+        heldBack[i] = false;
     }
 }
 
 } // namespace
+
+namespace StopSignalWatcherPrivate {
+
+int wakeupDescriptor()
+{
+    return wakeupPipe[0];
+}
+
+void holdRepeats(bool hold)
+{
+    for (int i = 0; i < WatchableCount; ++i) {
+        if (!taken[i] || !(installedAction[i].sa_flags & SA_RESETHAND))
+            continue;
+        if (hold) {
+            // Only a signal whose first request has come is back at the default.
+            struct sigaction current = {};
+            if (::sigaction(watchable[i].number, nullptr, &current) == 0 &&
+                current.sa_handler == SIG_DFL &&
+                ::sigaction(watchable[i].number, &installedAction[i], nullptr) == 0)
+                heldBack[i] = true;
+        } else if (heldBack[i]) {
+            struct sigaction defaultAction = {};
+            defaultAction.sa_handler = SIG_DFL;
+            sigemptyset(&defaultAction.sa_mask);
+            ::sigaction(watchable[i].number, &defaultAction, nullptr);
+            heldBack[i] = false;
+        }
+    }
+}
+
+} // namespace StopSignalWatcherPrivate
 
 bool StopSignalWatcher::install()
 {
@@ -114,6 +151,7 @@ bool StopSignalWatcher::install()
             return false;
         }
         taken[i] = true;
+        installedAction[i] = action;
     }
 
     installed = true;

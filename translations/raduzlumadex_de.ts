@@ -55,7 +55,8 @@
 Commands:
   list       One line per serial port: name, device path, friendly name,
              VID:PID and stable path, separated by tabs; an unknown field is
-             empty, control characters in a field are escaped (\t, \n, \xHH).
+             empty, control characters in a field are escaped (\t, \n, \xHH),
+             and so are bytes of a name that are not UTF-8 (\xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
@@ -67,31 +68,29 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (%2).</source>
-        <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
+130 interrupted (%2), also while the output waits for a reader.</source>
+        <translation>Downloads the stored results of a photovoltaic installation tester.
 
-Befehle:
-  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename,
-             VID:PID und fester Pfad, durch Tabulatoren getrennt; ein
-             unbekanntes Feld bleibt leer, Steuerzeichen in einem Feld werden
-             umschrieben (\t, \n, \xHH).
-  download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
-             die mit der ersten Pause nach Daten endet, unverändert.
-  summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
-             dann jeden nicht bestandenen Datensatz als seine Zeile in der Datei.
+Commands:
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH),
+             and so are bytes of a name that are not UTF-8 (\xHH).
+  download   Sends the tester its two commands and writes the reply, which
+             ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
 
-Jeder Download wird außerdem unverändert in der Ablage aufbewahrter Downloads
-gespeichert:
+Every download is also kept, unchanged, in the store of kept downloads:
   %1
-Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
+An incomplete download never replaces an existing FILE.
 
-Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
-3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
-DATEI nicht gelesen, 5 Verbindung unterbrochen,
-130 abgebrochen (%2).</translation>
+Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
+--wait, 4 output not written or a FILE not read, 5 connection lost,
+130 interrupted (%2), also while the output waits for a reader.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list, download or summary</source>
         <translation>list, download oder summary</translation>
     </message>
@@ -151,7 +150,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <translation>Eine geschlossene Standardausgabe beendet das Programm ohne Meldung.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Strg+C beendet das Programm, ohne etwas zu schreiben: %1</translation>
     </message>
@@ -239,7 +238,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <translation>empfangen: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>unexpected bytes: %1</source>
         <translation>unerwartete Bytes: %1</translation>
     </message>
@@ -267,6 +266,11 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <location line="+10"/>
         <source>failed: %1</source>
         <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>unexpected bytes: %1 and %2 more</source>
+        <translation>unerwartete Bytes: %1 und %2 weitere</translation>
     </message>
 </context>
 <context>
@@ -323,7 +327,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>%1 Bytes in %2 s empfangen</translation>
     </message>
@@ -338,7 +342,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <translation>%1; %2 blieb unverändert, da der Download unvollständig ist.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; die Standardausgabe hat nicht alles aufgenommen.</translation>
     </message>
@@ -383,6 +387,16 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
         <location line="+1"/>
         <source>saved to %1</source>
         <translation>in %1 gespeichert</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>%1; interrupted before standard output took all of it.</source>
+        <translation>%1; abgebrochen, bevor die Standardausgabe alles aufgenommen hatte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1; interrupted before %2 took all of it.</source>
+        <translation>%1; abgebrochen, bevor %2 alles aufgenommen hatte.</translation>
     </message>
 </context>
 <context>
@@ -973,7 +987,7 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
 <context>
     <name>PortEnumeration</name>
     <message>
-        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <location filename="../serial/portenumeration_unix.cpp" line="+266"/>
         <source>Bluetooth serial</source>
         <translation>Serieller Bluetooth-Anschluss</translation>
     </message>
@@ -1170,12 +1184,12 @@ DATEI nicht gelesen, 5 Verbindung unterbrochen,
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+99"/>
         <source>The line is not open</source>
         <translation>Die Leitung ist nicht geöffnet</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+140"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>nicht im Fernsteuermodus: &quot;SYST:REM&quot; kam nicht zuerst</translation>
     </message>

@@ -44,12 +44,12 @@
         <translation>Ctrl-C, SIGTERM or SIGHUP</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+22"/>
+        <location filename="../cli/main.cpp" line="+23"/>
         <source>list, download or summary</source>
         <translation>list, download or summary</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>Do not keep a copy of the download in the store of kept downloads.</source>
         <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
     </message>
@@ -60,7 +60,8 @@
 Commands:
   list       One line per serial port: name, device path, friendly name,
              VID:PID and stable path, separated by tabs; an unknown field is
-             empty, control characters in a field are escaped (\t, \n, \xHH).
+             empty, control characters in a field are escaped (\t, \n, \xHH),
+             and so are bytes of a name that are not UTF-8 (\xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
@@ -72,13 +73,14 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (%2).</source>
+130 interrupted (%2), also while the output waits for a reader.</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
   list       One line per serial port: name, device path, friendly name,
              VID:PID and stable path, separated by tabs; an unknown field is
-             empty, control characters in a field are escaped (\t, \n, \xHH).
+             empty, control characters in a field are escaped (\t, \n, \xHH),
+             and so are bytes of a name that are not UTF-8 (\xHH).
   download   Sends the tester its two commands and writes the reply, which
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
@@ -90,10 +92,10 @@ An incomplete download never replaces an existing FILE.
 
 Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 --wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (%2).</translation>
+130 interrupted (%2), also while the output waits for a reader.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
         <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
     </message>
@@ -148,7 +150,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>A closed standard output will end the program without a message.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Ctrl-C will end the program without writing anything: %1</source>
         <translation>Ctrl-C will end the program without writing anything: %1</translation>
     </message>
@@ -236,7 +238,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>received %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>unexpected bytes: %1</source>
         <translation>unexpected bytes: %1</translation>
     </message>
@@ -264,6 +266,11 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+10"/>
         <source>failed: %1</source>
         <translation>failed: %1</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>unexpected bytes: %1 and %2 more</source>
+        <translation>unexpected bytes: %1 and %2 more</translation>
     </message>
 </context>
 <context>
@@ -320,7 +327,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>Received %1 bytes in %2 s</translation>
     </message>
@@ -335,7 +342,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>%1; %2 was left as it was, since the download is incomplete.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>%1; standard output did not take all of it.</source>
         <translation>%1; standard output did not take all of it.</translation>
     </message>
@@ -380,6 +387,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+1"/>
         <source>saved to %1</source>
         <translation>saved to %1</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>%1; interrupted before standard output took all of it.</source>
+        <translation>%1; interrupted before standard output took all of it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1; interrupted before %2 took all of it.</source>
+        <translation>%1; interrupted before %2 took all of it.</translation>
     </message>
 </context>
 <context>
@@ -970,7 +987,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>PortEnumeration</name>
     <message>
-        <location filename="../serial/portenumeration_unix.cpp" line="+194"/>
+        <location filename="../serial/portenumeration_unix.cpp" line="+266"/>
         <source>Bluetooth serial</source>
         <translation>Bluetooth serial</translation>
     </message>
@@ -1167,12 +1184,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+98"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+99"/>
         <source>The line is not open</source>
         <translation>The line is not open</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+140"/>
         <source>not in remote mode: &quot;SYST:REM&quot; did not come first</source>
         <translation>not in remote mode: &quot;SYST:REM&quot; did not come first</translation>
     </message>

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,23 @@ public:
         return process.processId() > 0 && ::kill(pid_t(process.processId()), number) == 0;
     }
 
+    // Whether the running program has a handler of its own for the signal, rather than the
+    // system's default action.
+    bool catchesSignal(int number) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (process.processId() <= 0 || !status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.startsWith("SigCgt:"))
+                continue;
+            bool ok = false;
+            const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && ((mask >> (number - 1)) & 1) != 0;
+        }
+        return false;
+    }
+
     // The exit status; EndedBySignal when a signal ended the program.
     int exitCode() const
     {
@@ -231,6 +249,8 @@ private slots:
     void fullDisk();
     void endedEarly_data();
     void endedEarly();
+    void stopWhileWaitingForTheReader_data();
+    void stopWhileWaitingForTheReader();
     void summary_data();
     void summary();
     void summaryOfSeveralFiles();
@@ -293,6 +313,21 @@ void CliTest::listLines_data()
            })
         << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tMa\\x1b[2Jker Two\\tfields\\nand\\x0d\\\\ "
                        "(ttyUSB0)\t0403:6001\t"};
+    // An ID that cannot be read is unknown, and so is the pair: never 0000 for it.
+    QTest::newRow("idVendor not hexadecimal: VID:PID empty") << BuildSysfs([](SysfsFixture &s) {
+        s.addUsbSerialPort("ttyUSB0", {"zz03", "6001", "0600", "FTDI", "FT232R USB UART"});
+    }) << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t\t"};
+    QTest::newRow("idVendor missing: VID:PID empty") << BuildSysfs([](SysfsFixture &s) {
+        s.addUsbSerialPort("ttyUSB0", {"", "6001", "0600", "FTDI", "FT232R USB UART"});
+    }) << QStringList{"ttyUSB0\t<dev>/ttyUSB0\tFTDI FT232R USB UART (ttyUSB0)\t\t"};
+    // A name is bytes to the kernel; those that are not UTF-8 are shown as \xHH.
+    QTest::newRow("device name not UTF-8")
+        << BuildSysfs([](SysfsFixture &s) {
+               const SysfsFixture::Port port = s.addFtdiAdapter("ttyUSB0");
+               s.renameTty("ttyUSB0", "ttyUSB\xff", port);
+           })
+        << QStringList{
+               "ttyUSB\\xff\t<dev>/ttyUSB\\xff\tFTDI FT232R USB UART (ttyUSB\\xff)\t0403:6001\t"};
     QTest::newRow("one line per present port, in order")
         << BuildSysfs([](SysfsFixture &s) {
                s.addCdcAcmPort("ttyACM0");
@@ -774,7 +809,7 @@ void CliTest::portInUse()
 
 void CliTest::outputNotWritten_data()
 {
-    QTest::addColumn<QString>("output");             // below the test's folder
+    QTest::addColumn<QString>("output");             // below the test's folder, or absolute
     QTest::addColumn<QString>("script");             // starts the program; empty: directly
     QTest::addColumn<QString>("standardOutputFile"); // for the program started directly
     QTest::addColumn<bool>("beforePort");
@@ -795,6 +830,19 @@ void CliTest::outputNotWritten_data()
     QTest::newRow("standard output open for reading only")
         << QString() << R"(exec "$0" "$@" 1</dev/null)" << QString() << true
         << "Could not write to standard output: " + reason(EBADF);
+    // /dev/stdout would open afresh what stands in for the closed output (/dev/null).
+    QTest::newRow("/dev/stdout with standard output closed")
+        << "/dev/stdout"
+        << R"(exec "$0" "$@" >&-)" << QString() << true
+        << "Could not write /dev/stdout: " + reason(EBADF);
+    QTest::newRow("/dev/fd/1 with standard output closed")
+        << "/dev/fd/1"
+        << R"(exec "$0" "$@" >&-)" << QString() << true
+        << "Could not write /dev/fd/1: " + reason(EBADF);
+    QTest::newRow("/dev/stdout open for reading only")
+        << "/dev/stdout"
+        << R"(exec "$0" "$@" 1</dev/null)" << QString() << true
+        << "Could not write /dev/stdout: " + reason(EBADF);
     QTest::newRow("standard output is full")
         << QString() << direct << "/dev/full" << false
         << "Could not write to standard output: " + reason(ENOSPC);
@@ -822,7 +870,7 @@ void CliTest::outputNotWritten()
     QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
     QStringList arguments{"download", "--port", tester.slavePath()};
     if (!output.isEmpty())
-        arguments << "--output" << work->filePath(output);
+        arguments << "--output" << (output.startsWith('/') ? output : work->filePath(output));
     const bool ownNamespace = script.contains("%1");
     std::unique_ptr<CliRun> run =
         script.isEmpty() ? std::make_unique<CliRun>(arguments, standardOutputFile)
@@ -997,6 +1045,122 @@ void CliTest::endedEarly()
             QVERIFY2(error.contains(outputPath() + " was left as it was"), qPrintable(error));
         } else {
             QCOMPARE(output, partial);
+        }
+        return;
+    }
+    QFAIL("every attempt was disturbed by a stall");
+}
+
+void CliTest::stopWhileWaitingForTheReader_data()
+{
+    QTest::addColumn<bool>("standardOutput"); // else --output names the FIFO
+    QTest::addColumn<bool>("readerOpens");    // and never reads; else nobody opens the FIFO
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("afterEarlierStop"); // a first request ended the reply
+
+    QTest::newRow("FIFO nobody opens, Ctrl-C") << false << false << int(SIGINT) << false;
+    QTest::newRow("FIFO nobody opens, SIGTERM") << false << false << int(SIGTERM) << false;
+    QTest::newRow("FIFO nobody opens, SIGHUP") << false << false << int(SIGHUP) << false;
+    QTest::newRow("FIFO whose reader stalls, Ctrl-C") << false << true << int(SIGINT) << false;
+    QTest::newRow("FIFO whose reader stalls, SIGHUP") << false << true << int(SIGHUP) << false;
+    QTest::newRow("standard output whose reader stalls, Ctrl-C")
+        << true << true << int(SIGINT) << false;
+    QTest::newRow("standard output whose reader stalls, SIGTERM")
+        << true << true << int(SIGTERM) << false;
+    // The first Ctrl-C gave the signal back to the system, which would end the program
+    // without a word at the second.
+    QTest::newRow("FIFO nobody opens, a second Ctrl-C") << false << false << int(SIGINT) << true;
+    QTest::newRow("standard output whose reader stalls, a second Ctrl-C")
+        << true << true << int(SIGINT) << true;
+}
+
+// The download is over, but its output waits for a reader who never comes or never reads: a
+// request to stop ends the wait at once, names the kept download and ends with 130.
+void CliTest::stopWhileWaitingForTheReader()
+{
+    QFETCH(bool, standardOutput);
+    QFETCH(bool, readerOpens);
+    QFETCH(int, signalNumber);
+    QFETCH(bool, afterEarlierStop);
+
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        const QString fifo = work->filePath(QStringLiteral("fifo%1").arg(attempt));
+        const QByteArray fifoName = QFile::encodeName(fifo);
+        QVERIFY(::mkfifo(fifoName.constData(), 0600) == 0);
+        int reader = -1;
+        qsizetype filled = 0;
+        if (readerOpens) {
+            reader = ::open(fifoName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(reader != -1);
+            // A reader that has stopped reading: its pipe is full before the program comes.
+            const int filler = ::open(fifoName.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(filler != -1);
+            const QByteArray block(4096, 'f');
+            for (ssize_t count;
+                 (count = ::write(filler, block.constData(), size_t(block.size()))) > 0;)
+                filled += count;
+            ::close(filler);
+        }
+        const auto closeReader = qScopeGuard([reader] {
+            if (reader != -1)
+                ::close(reader);
+        });
+
+        PtyTester tester;
+        QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+        QStringList arguments{"download", "--port", tester.slavePath()};
+        if (!standardOutput)
+            arguments << "--output" << fifo;
+        const int keptBefore = keptDownloads().size();
+        CliRun run(arguments, standardOutput ? fifo : QString());
+        QVERIFY(tester.waitForReceived(Commands, 20000));
+
+        QByteArray sent;
+        bool stalled = false;
+        if (afterEarlierStop) {
+            sent = streamReply(
+                tester, run, [&] { run.sendSignal(signalNumber); }, false, &stalled);
+        } else {
+            sent = mixedReply();
+            QVERIFY(tester.send(sent));
+        }
+        // Kept before the output is opened; then the program waits for the reader.
+        QTRY_VERIFY_WITH_TIMEOUT(keptDownloads().size() == keptBefore + 1 || run.hasEnded(0),
+                                 20000);
+        if (afterEarlierStop) {
+            // The wait takes the signal back from the system's default action.
+            QTRY_VERIFY_WITH_TIMEOUT(run.catchesSignal(signalNumber) || run.hasEnded(0), 20000);
+        }
+        const bool sentNow = run.sendSignal(signalNumber);
+        QVERIFY(run.finish());
+
+        // A stall may have ended the reply before the first request, which then ended the
+        // wait; the second could come as the program was ending.
+        if (afterEarlierStop && stalled) {
+            qInfo("attempt %d: a stall came between reply and its end; again", attempt);
+            continue;
+        }
+        QVERIFY(sentNow);
+        const QString error = run.standardError();
+        QCOMPARE(run.exitCode(), 130);
+        const QString where = standardOutput ? QStringLiteral("standard output") : fifo;
+        QVERIFY2(error.contains("interrupted before " + where + " took all of it."),
+                 qPrintable(error));
+        const QString kept = namedKeptFile(error);
+        QVERIFY2(!kept.isEmpty(), qPrintable(error));
+        const QByteArray partial = readFile(kept);
+        QVERIFY2(!partial.isEmpty() && sent.startsWith(partial), qPrintable(error));
+        QVERIFY2(!error.contains("Could not write"), qPrintable(error));
+
+        if (reader != -1) {
+            // The filler first, then no more than a beginning of the download.
+            QByteArray arrived;
+            QByteArray chunk(65536, '\0');
+            for (ssize_t count; (count = ::read(reader, chunk.data(), chunk.size())) > 0;)
+                arrived += chunk.left(count);
+            QVERIFY(filled > 0);
+            QCOMPARE(arrived.left(filled), QByteArray(filled, 'f'));
+            QVERIFY(partial.startsWith(arrived.mid(filled)));
         }
         return;
     }

@@ -2,12 +2,14 @@
 // limits and read-only folders. What every system shares is in tst_datafilewriter.cpp.
 #include "datafilewriter.h"
 #include "fileerrors.h"
+#include "stopsignalwatcher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -19,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -109,6 +112,8 @@ private slots:
     void targets();
     void canWrite_data();
     void canWrite();
+    void stopEndsTheWaitForAReader_data();
+    void stopEndsTheWaitForAReader();
 
 private:
     QTemporaryDir dir;
@@ -293,6 +298,13 @@ void DataFileWriterUnixTest::canWrite_data()
     QTest::addColumn<QString>("error");        // empty: can be written
 
     QTest::newRow("character device") << "/dev/null" << QString();
+    // %r and %w stand for descriptors of the test's open for reading only and for writing. A
+    // closed standard output has one for reading only in its place, which /dev/stdout would
+    // otherwise open afresh for writing.
+    QTest::newRow("own descriptor for reading only") << "/dev/fd/%r" << reason(EBADF);
+    QTest::newRow("own descriptor through /proc") << "/proc/self/fd/%r" << reason(EBADF);
+    QTest::newRow("link to an own descriptor for reading only") << "link to fd %r" << reason(EBADF);
+    QTest::newRow("own descriptor for writing") << "/dev/fd/%w" << QString();
     // Only a user other than root meets permissions.
     if (::geteuid() != 0) {
         QTest::newRow("read-only file") << "readonly.csv" << reason(EACCES);
@@ -315,17 +327,115 @@ void DataFileWriterUnixTest::canWrite()
     QVERIFY(writeRaw(folder.filePath("locked/file.csv"), Previous));
     QVERIFY(::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0555) == 0);
 
+    const int forReading = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int forWriting = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    QVERIFY(forReading != -1 && forWriting != -1);
+    relativePath.replace("%r", QString::number(forReading));
+    relativePath.replace("%w", QString::number(forWriting));
+    if (relativePath.startsWith("link to fd ")) {
+        const QString link = folder.filePath("output.csv");
+        QVERIFY(QFile::link("/dev/fd/" + relativePath.section(' ', 3), link));
+        relativePath = link;
+    }
     const QString path = relativePath.isEmpty() || relativePath.startsWith('/')
                              ? relativePath
                              : folder.filePath(relativePath);
     QString errorString;
     const bool writable = DataFileWriter::canWrite(path, &errorString);
     ::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0755);
+    ::close(forReading);
+    ::close(forWriting);
     QCOMPARE(writable, error.isEmpty());
     QCOMPARE(errorString, error);
     // Checking creates nothing.
     QVERIFY(!QFile::exists(folder.filePath("new.csv")));
 }
 
-QTEST_APPLESS_MAIN(DataFileWriterUnixTest)
+void DataFileWriterUnixTest::stopEndsTheWaitForAReader_data()
+{
+    QTest::addColumn<MakeTarget>("make");
+    QTest::addColumn<bool>("requestFirst"); // false: the request comes during the wait
+
+    const MakeTarget nobodyReads = [](const QString &folder, int *) {
+        const QString fifo = folder + "/fifo";
+        return ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 ? fifo : QString();
+    };
+    const MakeTarget readerStalls = [](const QString &folder, int *reader) {
+        const QString fifo = folder + "/fifo";
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) == -1)
+            return QString();
+        *reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return fifo;
+    };
+    const MakeTarget terminalStalls = [](const QString &, int *reader) {
+        int slave = -1;
+        char name[256] = {};
+        if (::openpty(reader, &slave, name, nullptr, nullptr) == -1)
+            return QString();
+        ::fcntl(*reader, F_SETFL, O_NONBLOCK);
+        termios raw = {};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave, TCSANOW, &raw);
+        static int keepOpen = -1;
+        if (keepOpen != -1)
+            ::close(keepOpen);
+        keepOpen = slave;
+        return QString::fromLocal8Bit(name);
+    };
+    QTest::newRow("FIFO that nobody opens, request during the wait") << nobodyReads << false;
+    QTest::newRow("FIFO that nobody opens, request before") << nobodyReads << true;
+    QTest::newRow("FIFO whose reader does not read") << readerStalls << false;
+    QTest::newRow("terminal whose reader does not read") << terminalStalls << false;
+}
+
+// A reader that never comes or never reads holds the write up until a request to stop ends
+// it; whatever went out before is a beginning of the data.
+void DataFileWriterUnixTest::stopEndsTheWaitForAReader()
+{
+    QFETCH(MakeTarget, make);
+    QFETCH(bool, requestFirst);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int reader = -1;
+    const QString path = make(folder.path(), &reader);
+    QVERIFY(!path.isEmpty());
+
+    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate |
+                                  StopSignalWatcher::HangUp,
+                              StopSignalWatcher::Repeat::EndsProcess);
+    QVERIFY2(watcher.install(), qPrintable(watcher.errorString()));
+    if (requestFirst)
+        QCOMPARE(::raise(SIGTERM), 0);
+    // Any thread may take the signal; the watcher's pipe tells the waiting one.
+    std::thread sender([requestFirst] {
+        if (!requestFirst) {
+            QThread::msleep(100);
+            ::kill(::getpid(), SIGTERM);
+        }
+    });
+    // More than any pipe or terminal holds.
+    QByteArray data;
+    while (data.size() < 4 * 1024 * 1024)
+        data += Download;
+    QString errorString;
+    const DataFileWriter::Result result =
+        DataFileWriter::write(path, data, DataFileWriter::Existing::Replace, &errorString);
+    sender.join();
+    QCOMPARE(result, DataFileWriter::Result::Stopped);
+    QCOMPARE(errorString, reason(EINTR));
+
+    if (reader != -1) {
+        QByteArray arrived;
+        QByteArray chunk(65536, '\0');
+        for (ssize_t count; (count = ::read(reader, chunk.data(), chunk.size())) > 0;)
+            arrived += chunk.left(count);
+        ::close(reader);
+        QVERIFY(!arrived.isEmpty());
+        QVERIFY(data.startsWith(arrived));
+    }
+}
+
+QTEST_GUILESS_MAIN(DataFileWriterUnixTest)
 #include "tst_datafilewriter_unix.moc"

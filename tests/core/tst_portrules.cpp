@@ -1,5 +1,6 @@
 #include "portnaming.h"
 #include "portselection.h"
+#include "systemname.h"
 
 #include <QTest>
 
@@ -11,6 +12,8 @@ class PortRulesTest : public QObject
 private slots:
     void displayName_data();
     void displayName();
+    void usbIds_data();
+    void usbIds();
     void stableIdentity_data();
     void stableIdentity();
     void kinds_data();
@@ -93,6 +96,31 @@ void PortRulesTest::displayName()
     QCOMPARE(PortNaming::displayName(info), expected);
 }
 
+void PortRulesTest::usbIds_data()
+{
+    QTest::addColumn<qint32>("vendorId");
+    QTest::addColumn<qint32>("productId");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("both") << 0x0403 << 0x6001 << "0403:6001";
+    QTest::newRow("small numbers, four digits") << 0x1 << 0xa << "0001:000a";
+    // 0 is what port discovery leaves for an ID it could not read: never shown as 0000.
+    QTest::newRow("vendor unknown") << 0 << 0x6001 << "";
+    QTest::newRow("product unknown") << 0x0403 << 0 << "";
+    QTest::newRow("neither") << 0 << 0 << "";
+}
+
+void PortRulesTest::usbIds()
+{
+    QFETCH(qint32, vendorId);
+    QFETCH(qint32, productId);
+    QFETCH(QString, expected);
+    PortInfo info;
+    info.vendorId = vendorId;
+    info.productId = productId;
+    QCOMPARE(PortNaming::usbIds(info), expected);
+}
+
 void PortRulesTest::stableIdentity_data()
 {
     QTest::addColumn<PortInfo>("info");
@@ -111,6 +139,10 @@ void PortRulesTest::stableIdentity_data()
     noIds.vendorId = 0;
     noIds.productId = 0;
     QTest::newRow("serial number without IDs") << noIds << "";
+    PortInfo halfIds = usbAdapter("ttyUSB1", "A10K1234", link);
+    halfIds.vendorId = 0;
+    QTest::newRow("serial number without the vendor ID: stable link")
+        << halfIds << "by-id:usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0";
     QTest::newRow("built-in UART") << builtInUart("ttyS0") << "";
 }
 
@@ -183,6 +215,11 @@ void PortRulesTest::escapeField_data()
     QTest::newRow("backslash") << "a\\tb"
                                << "a\\\\tb";
     QTest::newRow("umlauts stay") << QString::fromUtf8("Gerät") << QString::fromUtf8("Gerät");
+    QTest::newRow("a name's byte that is not UTF-8")
+        << SystemName::fromBytes("tty\xff\x80") << "tty\\xff\\x80";
+    // U+1F480, whose second half looks like an escaped byte on its own.
+    QTest::newRow("characters beyond 16 bits stay")
+        << QString::fromUtf8("\xf0\x9f\x92\x80") << QString::fromUtf8("\xf0\x9f\x92\x80");
     QTest::newRow("empty") << ""
                            << "";
 }

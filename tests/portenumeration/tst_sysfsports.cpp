@@ -1,5 +1,6 @@
 #include "portenumeration.h"
 #include "sysfsfixture.h"
+#include "systemname.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
 
 // The Linux source of the port list, on sysfs trees made up by the test.
 class SysfsPortsTest : public QObject
@@ -31,6 +33,8 @@ private slots:
     void adapterDetails();
     void bluetoothPorts_data();
     void bluetoothPorts();
+    void namesNotUtf8_data();
+    void namesNotUtf8();
     void appendsToTheList();
     void nothingCached();
     void realSysfs();
@@ -465,6 +469,43 @@ void SysfsPortsTest::bluetoothPorts()
         QCOMPARE(info.physicalName, QString());
         QCOMPARE(info.vendorId, 0);
     }
+}
+
+void SysfsPortsTest::namesNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("Latin-1 byte") << QByteArray("ttyUSB\xe4");
+    QTest::newRow("UTF-8 cut off") << QByteArray("ttyUSB\xc3");
+    QTest::newRow("stray continuation byte") << QByteArray("tty\x80USB");
+    QTest::newRow("UTF-8 all through") << QByteArray("tty\xc3\x9cSB");
+}
+
+// A name is bytes to the kernel. Whatever they are, the port is listed, and its paths lead to
+// its files byte for byte.
+void SysfsPortsTest::namesNotUtf8()
+{
+    QFETCH(QByteArray, name);
+
+    SysfsFixture sysfs;
+    const SysfsFixture::Port port = sysfs.addFtdiAdapter("ttyUSB0");
+    QVERIFY(sysfs.renameTty("ttyUSB0", name, port, "usb-FTDI_FT232R_USB_UART_A1-if00-port0"));
+    QVERIFY2(sysfs.isValid(), qPrintable(sysfs.errorString()));
+
+    const QList<PortInfo> ports = enumerate(sysfs);
+    QCOMPARE(ports.size(), 1);
+    const PortInfo &info = ports.first();
+    QCOMPARE(info.portName, SystemName::fromBytes(name));
+    QCOMPARE(SystemName::toBytes(info.portName), name);
+    QCOMPARE(info.devicePath, sysfs.devRoot() + "/" + info.portName);
+    struct stat status = {};
+    QCOMPARE(::stat(SystemName::toBytes(info.devicePath).constData(), &status), 0);
+    QCOMPARE(info.physicalName, port.deviceDir);
+    QCOMPARE(info.friendlyName, "FTDI FT232R USB UART (" + info.portName + ")");
+    QCOMPARE(info.vendorId, 0x0403);
+    QCOMPARE(info.productId, 0x6001);
+    QCOMPARE(info.stablePath,
+             sysfs.devRoot() + "/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0");
 }
 
 void SysfsPortsTest::appendsToTheList()

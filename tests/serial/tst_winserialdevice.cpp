@@ -3,9 +3,11 @@
 #include "portsettings.h"
 #include "ptytester.h"
 #include "stderrcapture.h"
+#include "systemname.h"
 #include "winserialdevice.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include <memory>
 #include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 using Cv::WinSerialDevice;
 
@@ -38,6 +41,7 @@ private slots:
     void readWithinShorterWait();
     void readReturnsWithFirstBytes();
     void writeGoesOut();
+    void nameNotUtf8();
     void writeIsBoundedWhenLineStopped();
     void hangUp_data();
     void hangUp();
@@ -337,6 +341,26 @@ void WinSerialDeviceTest::writeGoesOut()
     QCOMPARE(device.write("SYST:REM\r\n"), qint64(10));
     QVERIFY(tester.waitForReceived("SYST:REM\r\n", 10000));
     QCOMPARE(tester.received(), QByteArray("SYST:REM\r\n"));
+}
+
+// Port discovery keeps every byte of a name that is not UTF-8 (SystemName); the device opens
+// the very file the name stands for.
+void WinSerialDeviceTest::nameNotUtf8()
+{
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray link = QFile::encodeName(folder.path()) + "/tty\xff";
+    QCOMPARE(::symlink(QFile::encodeName(tester.slavePath()).constData(), link.constData()), 0);
+
+    const QString name = SystemName::fromBytes(link);
+    WinSerialDevice device(name);
+    QCOMPARE(device.devicePath(), name);
+    device.setPortSettings(testerLine());
+    QVERIFY2(device.open(QIODevice::ReadWrite, 50, 50), qPrintable(device.errorString()));
+    QCOMPARE(device.write("SYST:REM\r\n"), qint64(10));
+    QVERIFY(tester.waitForReceived("SYST:REM\r\n", 10000));
 }
 
 void WinSerialDeviceTest::writeIsBoundedWhenLineStopped()

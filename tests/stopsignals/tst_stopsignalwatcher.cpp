@@ -1,13 +1,30 @@
+#include "stoppablewait.h"
 #include "stopsignalwatcher.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
+#include <poll.h>
 #include <pthread.h>
 #include <thread>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(StopSignalWatcher::Repeat)
+Q_DECLARE_METATYPE(StoppableWait::Outcome)
+
+// What has happened before a StoppableWait waits.
+enum class Before {
+    Nothing,
+    PendingInterrupt, // Ctrl-C came, the event loop has not looked yet
+    PendingTermination,
+    PendingHangUp,
+    ReportedInterrupt,  // Ctrl-C came and was reported
+    RepeatedInterrupt,  // reported, then a second Ctrl-C during the wait
+    InterruptDuringWait // from another thread, once the wait has begun
+};
+Q_DECLARE_METATYPE(Before)
 
 namespace {
 
@@ -47,6 +64,8 @@ private slots:
     void severalRequestsAreOne();
     void oneWatcherAtATime();
     void startShielded();
+    void stoppableWait_data();
+    void stoppableWait();
 };
 
 void StopSignalWatcherTest::init()
@@ -205,6 +224,107 @@ void StopSignalWatcherTest::startShielded()
         QCOMPARE(sigismember(&after, signalNumber), sigismember(&before, signalNumber));
 
     QVERIFY(!StopSignalWatcher::startShielded([] { return false; }));
+}
+
+void StopSignalWatcherTest::stoppableWait_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<StopSignalWatcher::Repeat>("repeat");
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<bool>("descriptorReady");
+    QTest::addColumn<StoppableWait::Outcome>("outcome");
+
+    using O = StoppableWait::Outcome;
+    const auto reported = StopSignalWatcher::Repeat::Reported;
+    const auto ends = StopSignalWatcher::Repeat::EndsProcess;
+    QTest::newRow("nothing: the time limit")
+        << true << ends << Before::Nothing << false << O::TimedOut;
+    QTest::newRow("descriptor ready") << true << ends << Before::Nothing << true << O::Ready;
+    QTest::newRow("Ctrl-C not yet reported")
+        << true << ends << Before::PendingInterrupt << false << O::Stopped;
+    QTest::newRow("termination not yet reported")
+        << true << ends << Before::PendingTermination << false << O::Stopped;
+    QTest::newRow("hang-up not yet reported")
+        << true << ends << Before::PendingHangUp << false << O::Stopped;
+    QTest::newRow("Ctrl-C during the wait")
+        << true << ends << Before::InterruptDuringWait << false << O::Stopped;
+    // Whoever still takes data is served: the stop ends waits, not work.
+    QTest::newRow("a ready descriptor comes before a request")
+        << true << ends << Before::PendingInterrupt << true << O::Ready;
+    // The request that began the end does not cut short what the end writes.
+    QTest::newRow("a reported request is over")
+        << true << ends << Before::ReportedInterrupt << false << O::TimedOut;
+    QTest::newRow("a second Ctrl-C ends the wait, not the process")
+        << true << ends << Before::RepeatedInterrupt << false << O::Stopped;
+    QTest::newRow("a second Ctrl-C, reported again")
+        << true << reported << Before::RepeatedInterrupt << false << O::Stopped;
+    QTest::newRow("no watcher: nothing stops the wait")
+        << false << ends << Before::PendingInterrupt << false << O::TimedOut;
+}
+
+// A wait ends as soon as a request to stop arrives that has not been reported yet; the repeat
+// that would end the process while none runs ends the wait instead.
+void StopSignalWatcherTest::stoppableWait()
+{
+    QFETCH(bool, installed);
+    QFETCH(StopSignalWatcher::Repeat, repeat);
+    QFETCH(Before, before);
+    QFETCH(bool, descriptorReady);
+    QFETCH(StoppableWait::Outcome, outcome);
+
+    StopSignalWatcher watcher(StopSignalWatcher::Interrupt | StopSignalWatcher::Terminate |
+                                  StopSignalWatcher::HangUp,
+                              repeat);
+    if (installed)
+        QVERIFY2(watcher.install(), qPrintable(watcher.errorString()));
+    QSignalSpy spy(&watcher, &StopSignalWatcher::stopRequested);
+    int line[2] = {-1, -1};
+    QCOMPARE(::pipe(line), 0);
+    if (descriptorReady)
+        QCOMPARE(::write(line[1], "x", 1), ssize_t(1));
+
+    const bool firstReported =
+        before == Before::ReportedInterrupt || before == Before::RepeatedInterrupt;
+    if (before == Before::PendingInterrupt || firstReported)
+        QCOMPARE(::raise(SIGINT), 0);
+    else if (before == Before::PendingTermination)
+        QCOMPARE(::raise(SIGTERM), 0);
+    else if (before == Before::PendingHangUp)
+        QCOMPARE(::raise(SIGHUP), 0);
+    if (firstReported) {
+        QVERIFY(spy.wait(10000));
+        const bool resets = repeat == StopSignalWatcher::Repeat::EndsProcess;
+        QCOMPARE(handlerOf(SIGINT) == SIG_DFL, resets);
+    }
+
+    std::thread sender;
+    StoppableWait::Outcome result = StoppableWait::Outcome::Failed;
+    {
+        StoppableWait wait;
+        // The repeat reaches the watcher, whatever the first one left behind.
+        if (before == Before::RepeatedInterrupt) {
+            QVERIFY(handlerOf(SIGINT) != SIG_DFL);
+            QCOMPARE(::raise(SIGINT), 0);
+        }
+        if (before == Before::InterruptDuringWait)
+            sender = std::thread([] {
+                // Any thread may take it; the pipe tells the waiting one.
+                QThread::msleep(50);
+                ::kill(::getpid(), SIGINT);
+            });
+        int errorNumber = 0;
+        // Long enough that only a fault lets a request go unnoticed until the limit.
+        const int limitMs = outcome == StoppableWait::Outcome::TimedOut ? 100 : 20000;
+        result = wait.wait(line[0], POLLIN, limitMs, &errorNumber);
+    }
+    if (sender.joinable())
+        sender.join();
+    ::close(line[0]);
+    ::close(line[1]);
+    QCOMPARE(result, outcome);
+    // After the wait, a repeat ends the process again where the watcher said so.
+    if (installed && firstReported)
+        QCOMPARE(handlerOf(SIGINT) == SIG_DFL, repeat == StopSignalWatcher::Repeat::EndsProcess);
 }
 
 QTEST_GUILESS_MAIN(StopSignalWatcherTest)

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <unistd.h>
+
 static const char UsbHostController[] = "/devices/pci0000:00/0000:00:14.0";
 
 SysfsFixture::SysfsFixture()
@@ -164,6 +167,33 @@ bool SysfsFixture::addStableLink(const QString &ttyName, const QString &linkName
     const QString byId = devRoot() + QStringLiteral("/serial/by-id");
     return makeDir(byId) &&
            makeLink(byId + QLatin1Char('/') + linkName, devRoot() + QLatin1Char('/') + ttyName);
+}
+
+bool SysfsFixture::renameTty(const QString &ttyName, const QByteArray &newName, const Port &port,
+                             const QString &linkName)
+{
+    const QString classDir = rootPath + QStringLiteral("/class/tty");
+    const QByteArray folder = QFile::encodeName(QFileInfo(port.ttyDir).path()) + '/';
+    // Relative, as the kernel makes them: the new name only replaces the last part.
+    const QByteArray entryTarget =
+        QFile::encodeName(QDir(classDir).relativeFilePath(QFileInfo(port.ttyDir).path())) + '/' +
+        newName;
+    const QByteArray entry = QFile::encodeName(classDir) + '/' + newName;
+    const QByteArray node = QFile::encodeName(devRoot()) + '/' + newName;
+    if (!removeAttribute(classDir, ttyName) ||
+        ::rename(QFile::encodeName(port.ttyDir).constData(), (folder + newName).constData()) ==
+            -1 ||
+        ::symlink(entryTarget.constData(), entry.constData()) == -1 ||
+        ::rename(QFile::encodeName(devRoot() + QLatin1Char('/') + ttyName).constData(),
+                 node.constData()) == -1)
+        return fail(QStringLiteral("cannot rename ") + ttyName);
+    if (linkName.isEmpty())
+        return true;
+    const QString byId = devRoot() + QStringLiteral("/serial/by-id");
+    return (makeDir(byId) &&
+            ::symlink(("../../" + newName).constData(),
+                      QFile::encodeName(byId + '/' + linkName).constData()) == 0) ||
+           fail(QStringLiteral("cannot link ") + linkName);
 }
 
 bool SysfsFixture::unplug(const QString &ttyName, const Port &port)

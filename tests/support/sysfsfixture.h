@@ -65,6 +65,11 @@ public:
 
     // A link devRoot()/serial/by-id/linkName to the tty's node, as udev makes for adapters.
     bool addStableLink(const QString &ttyName, const QString &linkName);
+    // Gives a port added as ttyName the name newName, bytes that need not be UTF-8, as a driver
+    // could: its class/tty entry, its tty folder and its node, and a stable link linkName to
+    // the renamed node when linkName is given. The port's ttyDir keeps the old name.
+    bool renameTty(const QString &ttyName, const QByteArray &newName, const Port &port,
+                   const QString &linkName = QString());
     // Takes the port away as unplugging does: its node and stable links first, then the
     // tty's folder and its class/tty entry.
     bool unplug(const QString &ttyName, const Port &port);

@@ -2,6 +2,7 @@
 #include "slavereader.h"
 #include "testersimulator.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -59,6 +60,7 @@ private slots:
     void commandsInPieces();
     void unexpectedInput_data();
     void unexpectedInput();
+    void floodOfUnexpectedInput();
     void lineSettings_data();
     void lineSettings();
     void delayComesBeforeTheReply();
@@ -249,6 +251,45 @@ void TesterSimulatorTest::unexpectedInput()
         QCOMPARE(reader.received(), QByteArray());
         QCOMPARE(finished.count(), 0);
     }
+}
+
+// However many bytes arrive that are no command, about one report a second goes out, each with
+// the first bytes as they came; together they count every byte, and the tester still answers.
+void TesterSimulatorTest::floodOfUnexpectedInput()
+{
+    const QByteArray reply = sample.left(200);
+    TesterSimulator simulator(quickSettings(reply));
+    QSignalSpy unexpected(&simulator, &TesterSimulator::unexpectedInput);
+    QSignalSpy finished(&simulator, &TesterSimulator::transferFinished);
+    QVERIFY2(simulator.openLine(), qPrintable(simulator.errorString()));
+    simulator.start();
+
+    SlaveReader reader;
+    QVERIFY2(reader.open(simulator.slavePath()), qPrintable(reader.errorString()));
+    QElapsedTimer flooding;
+    flooding.start();
+    const QByteArray noise(64 * 1024, 'x');
+    constexpr int Blocks = 256;
+    for (int block = 0; block < Blocks; ++block)
+        QVERIFY(reader.send(noise));
+    QVERIFY(reader.send(Commands));
+    reader.readUntilCount(reply.size(), 20000);
+    QCOMPARE(reader.received(), reply);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+
+    qint64 counted = 0;
+    for (const QList<QVariant> &arguments : std::as_const(unexpected)) {
+        const QByteArray shown = arguments.at(0).toByteArray();
+        const qint64 total = arguments.at(1).toLongLong();
+        QVERIFY(shown.size() <= 64);
+        QCOMPARE(shown, QByteArray(shown.size(), 'x'));
+        QVERIFY(total >= shown.size());
+        counted += total;
+    }
+    QCOMPARE(counted, qint64(Blocks) * noise.size());
+    // One at once, one a second while it lasts, and the rest before the commands.
+    const qint64 seconds = flooding.elapsed() / 1000;
+    QVERIFY2(unexpected.count() <= seconds + 3, qPrintable(QString::number(unexpected.count())));
 }
 
 void TesterSimulatorTest::lineSettings_data()

@@ -88,9 +88,12 @@ void ConsoleReport::commandReceived(const QByteArray &command)
     note(tr("received %1").arg(visible(command)));
 }
 
-void ConsoleReport::unexpectedInput(const QByteArray &bytes)
+void ConsoleReport::unexpectedInput(const QByteArray &shown, qint64 total)
 {
-    note(tr("unexpected bytes: %1").arg(visible(bytes)));
+    if (total > shown.size())
+        note(tr("unexpected bytes: %1 and %2 more").arg(visible(shown)).arg(total - shown.size()));
+    else
+        note(tr("unexpected bytes: %1").arg(visible(shown)));
 }
 
 void ConsoleReport::requestIgnored(const QString &reason)

@@ -24,7 +24,7 @@ public slots:
     void lineOpened(const QString &slavePath);
     void lineInUse(bool inUse);
     void commandReceived(const QByteArray &command);
-    void unexpectedInput(const QByteArray &bytes);
+    void unexpectedInput(const QByteArray &shown, qint64 total);
     void requestIgnored(const QString &reason);
     void lineChecked(const LineSettings &settings);
     void transferStarted(qint64 replySize);

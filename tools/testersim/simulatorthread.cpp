@@ -75,6 +75,7 @@ void SimulatorThread::stop()
 
 void SimulatorThread::fail(const QString &message)
 {
+    reportUnexpected(Clock::now(), true);
     {
         QMutexLocker locker(&mutex);
         error = message;
@@ -109,7 +110,8 @@ void SimulatorThread::run()
         if (done)
             break;
         if (matcher.isHoldingBack() && now - heldBackSince >= HoldBackLimit)
-            emit unexpectedInput(matcher.flush());
+            unexpected.add(matcher.flush());
+        reportUnexpected(now, false);
 
         PseudoTerminal::Events interest = PseudoTerminal::Event::Readable;
         if (phase == Phase::Sending && lineFull)
@@ -150,6 +152,7 @@ void SimulatorThread::run()
         if (!slaveInUse && !done)
             terminal.wait({}, std::min(deadline, now + ProbeInterval));
     }
+    reportUnexpected(Clock::now(), true);
     if (phase == Phase::Sending)
         finishTransfer(TransferReport::Ending::Stopped);
     else if (done && current.ending == TransferReport::Ending::Completed)
@@ -191,6 +194,8 @@ SimulatorThread::Clock::time_point SimulatorThread::nextDeadline() const
     }
     if (matcher.isHoldingBack())
         deadline = std::min(deadline, heldBackSince + HoldBackLimit);
+    if (!unexpected.isEmpty())
+        deadline = std::min(deadline, unexpected.dueAt());
     return deadline;
 }
 
@@ -200,19 +205,29 @@ void SimulatorThread::handleInput(const QByteArray &bytes, Clock::time_point now
         switch (item.kind) {
         case CommandMatcher::Kind::RemoteMode:
             remoteMode = true;
+            reportUnexpected(now, true);
             emit commandReceived(item.bytes);
             break;
         case CommandMatcher::Kind::DataRequest:
+            reportUnexpected(now, true);
             emit commandReceived(item.bytes);
             handleDataRequest(now);
             break;
         case CommandMatcher::Kind::Unexpected:
-            emit unexpectedInput(item.bytes);
+            unexpected.add(item.bytes);
             break;
         }
     }
     if (matcher.isHoldingBack())
         heldBackSince = now;
+}
+
+void SimulatorThread::reportUnexpected(Clock::time_point now, bool force)
+{
+    if (unexpected.isEmpty() || (!force && now < unexpected.dueAt()))
+        return;
+    const UnexpectedInputLog::Report report = unexpected.take(now);
+    emit unexpectedInput(report.shown, report.total);
 }
 
 void SimulatorThread::handleDataRequest(Clock::time_point now)
@@ -238,9 +253,7 @@ void SimulatorThread::handleDataRequest(Clock::time_point now)
 void SimulatorThread::setInUse(bool inUse)
 {
     if (!inUse) {
-        const QByteArray held = matcher.flush();
-        if (!held.isEmpty())
-            emit unexpectedInput(held);
+        unexpected.add(matcher.flush());
         remoteMode = false;
         if (phase == Phase::Sending)
             finishTransfer(TransferReport::Ending::LineClosed);
@@ -248,6 +261,7 @@ void SimulatorThread::setInUse(bool inUse)
     }
     if (inUse != slaveInUse) {
         slaveInUse = inUse;
+        reportUnexpected(Clock::now(), true);
         emit lineInUse(inUse);
     }
 }

@@ -8,6 +8,7 @@
 #include "slavelink.h"
 #include "transferreport.h"
 #include "transferschedule.h"
+#include "unexpectedinputlog.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,7 +45,9 @@ signals:
     void lineOpened(const QString &slavePath);
     void lineInUse(bool inUse);
     void commandReceived(const QByteArray &command);
-    void unexpectedInput(const QByteArray &bytes);
+    // Bytes that are no command: the first of them as they came (UnexpectedInputLog), and how
+    // many came in all since the last report.
+    void unexpectedInput(const QByteArray &shown, qint64 total);
     void requestIgnored(const QString &reason);
     // The line as the program had set it up when its data request arrived.
     void lineChecked(const LineSettings &settings);
@@ -64,6 +67,9 @@ private:
     qint64 sendLimit() const;
     Clock::time_point nextDeadline() const;
     void handleInput(const QByteArray &bytes, Clock::time_point now);
+    // Reports the unexpected bytes held, when due; at once with force, which keeps them in
+    // order with what is reported next.
+    void reportUnexpected(Clock::time_point now, bool force);
     void handleDataRequest(Clock::time_point now);
     void setInUse(bool inUse);
     void beginTransfer(Clock::time_point now);
@@ -85,6 +91,7 @@ private:
 
     // Touched by run() only.
     CommandMatcher matcher;
+    UnexpectedInputLog unexpected;
     Clock::time_point heldBackSince;
     bool slaveInUse = false;
     bool remoteMode = false;

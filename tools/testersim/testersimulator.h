@@ -46,7 +46,9 @@ signals:
     void lineOpened(const QString &slavePath);
     void lineInUse(bool inUse);
     void commandReceived(const QByteArray &command);
-    void unexpectedInput(const QByteArray &bytes);
+    // Bytes that are no command: the first of them as they came, and how many came in all
+    // since the last report. However many arrive, about one report a second goes out.
+    void unexpectedInput(const QByteArray &shown, qint64 total);
     void requestIgnored(const QString &reason);
     // The line as the program had set it up when its data request arrived.
     void lineChecked(const LineSettings &settings);
