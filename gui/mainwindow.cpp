@@ -14,6 +14,7 @@
 #include "searchfolders.h"
 #include "settingskeys.h"
 #include "statustipfilter.h"
+#include "testerdownload.h"
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(par
 
     setUpKeyboard();
 
+    session = new TesterDownload(this);
     pane = new OutputPane(ui.outputTextEdit, &receivedData, this);
 
     ui.resultTable->showMessage(
@@ -124,11 +126,19 @@ void MainWindow::connectSignals()
     connect(ui.actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
     connect(ui.downloadBtn, &QPushButton::clicked, this, &MainWindow::download);
     connect(ui.cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
+    connect(session, &TesterDownload::received, this, &MainWindow::readyRead);
+    connect(session, &TesterDownload::finished, this, &MainWindow::readTimeOut);
     connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
     connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
     connect(ui.actionOpenFile, &QAction::triggered, this, &MainWindow::openResultsFile);
     connect(ui.menuKeptDownloads, &QMenu::aboutToShow, this, &MainWindow::fillKeptDownloadsMenu);
     connect(ui.actionShowAllDownloads, &QAction::triggered, this, &MainWindow::showAllDownloads);
+}
+
+const QByteArray &MainWindow::downloadedData() const
+{
+    // While a download runs its bytes grow in the session; the window takes them at its end.
+    return isDownloading() ? session->data() : receivedData;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

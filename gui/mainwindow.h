@@ -12,6 +12,7 @@ class QCloseEvent;
 class BusyIndicator;
 class OutputPane;
 class PortWatcher;
+class TesterDownload;
 
 namespace Cv {
 class WinSerialDeviceAsync;
@@ -31,7 +32,7 @@ public:
     bool isRestartRequested() const { return restartRequested; }
 
     // The bytes of the current or last download, exactly as they came from the line.
-    const QByteArray &downloadedData() const { return receivedData; }
+    const QByteArray &downloadedData() const;
     bool isDownloading() const { return serialDevice != nullptr; }
     // Where the current data is kept in the store of kept downloads; empty when it is not.
     QString keptDownloadPath() const { return keptPath; }
@@ -79,11 +80,10 @@ private:
     QString currentPortIdentity() const;
     void rememberCurrentPort();
     void storeCurrentPort();
-    void endLostDownload();
+    void restoreControls();
     bool askConvertToGerman();
     bool askReplace(const QString &path);
     void showWarning(const QString &text, const QString &informativeText);
-    void keepDownload(const QString &port);
     void showKeptMessage();
     void showKeptDownload(const QString &path);
     void showTable();
@@ -95,6 +95,8 @@ private:
     QByteArray receivedData;
     BusyIndicator *progressBar = nullptr;
     QString lastFilePath;
+    // Runs the downloads; readyRead() hears of its bytes, readTimeOut() of its end.
+    TesterDownload *session = nullptr;
     QString keptPath;
     QString keepError;
 

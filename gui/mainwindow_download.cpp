@@ -1,17 +1,15 @@
-// The exchange with the tester: open the port, send the two commands, show and keep the
-// reply, and end at the first silence after data, on Cancel, or when the line is lost.
+// The download as the window shows it: the session runs the exchange with the tester and
+// applies the end rules; the window locks its controls meanwhile, shows the reply as it grows,
+// and at the end restores the controls and says how it ended.
 #include "mainwindow.h"
 
 #include "busyindicator.h"
 #include "openfailure.h"
 #include "outputpane.h"
-#include "testerprotocol.h"
-#include "winserialdeviceasync.h"
+#include "testerdownload.h"
 
 #include <QCoreApplication>
 #include <QStatusBar>
-
-#include <algorithm>
 
 void MainWindow::download()
 {
@@ -34,39 +32,88 @@ void MainWindow::download()
     // Kept now rather than only when the window closes, so a crash or a power cut in the
     // field does not lose which adapter was used.
     storeCurrentPort();
-    serialDevice = new Cv::WinSerialDeviceAsync(this, portName);
-    serialDevice->setPortSettings(TesterProtocol::createPortSettings());
 
-    if (serialDevice->open(QIODevice::ReadWrite)) {
+    if (session->start(portName)) {
+        serialDevice = session->device();
         // Cleared only now: a failed attempt leaves the previous download to be saved.
         dataReceived = false;
         receivedData.clear();
-        pane->clear();
+        pane->clear(&session->data());
         keptPath.clear();
+        keepError.clear();
         ui.resultTable->showMessage(tr("The table is built when the download has ended."));
         ui.menuKeptDownloads->setEnabled(false);
-        connect(serialDevice, &QIODevice::readyRead, this, &MainWindow::readyRead);
-        connect(serialDevice, &Cv::WinSerialDeviceAsync::readTimeOut, this,
-                &MainWindow::readTimeOut);
-        serialDevice->write(TesterProtocol::RemoteCommand);
-        serialDevice->write(TesterProtocol::ReadMemoryCommand);
         return;
     }
 
-    const QString path = portName.isEmpty() ? QString() : serialDevice->devicePath();
-    showWarning(OpenFailure::message(),
-                OpenFailure::explanation(path, serialDevice->serialErrorCode()));
-    cancelDownload();
+    const QString path = portName.isEmpty() ? QString() : session->openedPath();
+    showWarning(OpenFailure::message(), OpenFailure::explanation(path, session->openErrorCode()));
+    restoreControls();
+    showTable();
 }
 
 void MainWindow::cancelDownload()
 {
     if (!serialDevice)
         return;
+    session->cancel();
+}
 
+void MainWindow::readyRead()
+{
+    if (session->data().size() > 0)
+        dataReceived = true;
+
+    // This runs for every announcement, dozens of times a second; setting the message it already
+    // shows would lay out and repaint the status bar every time for nothing.
+    const QString downloading = tr("Downloading...");
+    if (statusBar()->currentMessage() != downloading)
+        statusBar()->showMessage(downloading);
+
+    pane->dataArrived();
+}
+
+void MainWindow::readTimeOut()
+{
+    serialDevice = nullptr;
+    // The session's bytes, shared rather than copied: it no longer adds to them.
+    receivedData = session->data();
+    dataReceived = !receivedData.isEmpty();
     pane->finish();
     ui.menuKeptDownloads->setEnabled(true);
+    restoreControls();
 
+    if (portsChangedMeanwhile)
+        portsChanged();
+    keptPath = session->keptPath();
+    keepError = session->keepError();
+    // Its status message comes last, as the one that matters most.
+    showKeptMessage();
+    // Also a cancelled or lost download: the table shows what arrived.
+    showTable();
+
+    switch (session->outcome()) {
+    case TesterDownload::Outcome::Complete:
+        // Let the restored window repaint before the modal save dialog opens.
+        QCoreApplication::processEvents();
+        saveFile();
+        break;
+    case TesterDownload::Outcome::LineLost:
+        showWarning(tr("The connection to the tester was lost."),
+                    tr("The data received so far may be incomplete."));
+        if (dataReceived)
+            saveFile();
+        break;
+    case TesterDownload::Outcome::Cancelled:
+    case TesterDownload::Outcome::NoData:
+    case TesterDownload::Outcome::OpenFailed:
+    case TesterDownload::Outcome::None:
+        break;
+    }
+}
+
+void MainWindow::restoreControls()
+{
     ui.downloadBtn->show();
     ui.cancelBtn->hide();
     ui.openBtn->setVisible(!receivedData.isEmpty());
@@ -79,71 +126,6 @@ void MainWindow::cancelDownload()
 
     statusBar()->clearMessage();
     statusBar()->removeWidget(progressBar);
-
-    const QString port = serialDevice->devicePath();
-    const bool opened = serialDevice->isOpen();
-    serialDevice->close();
-    delete serialDevice;
-    serialDevice = nullptr;
-
-    if (portsChangedMeanwhile)
-        portsChanged();
-    // Before any save dialog: whatever happens next, the bytes are on disk. Its status
-    // message comes last, as the one that matters most.
-    if (opened && dataReceived)
-        keepDownload(port);
-
-    // Also a cancelled or lost download: the table shows what arrived.
-    showTable();
-}
-
-void MainWindow::readyRead()
-{
-    const QByteArray chunk = serialDevice->readAll();
-    if (!chunk.isEmpty())
-        dataReceived = true;
-
-    // This runs for every announcement, dozens of times a second; setting the message it already
-    // shows would lay out and repaint the status bar every time for nothing.
-    const QString downloading = tr("Downloading...");
-    if (statusBar()->currentMessage() != downloading)
-        statusBar()->showMessage(downloading);
-
-    // Outgrown by an append, the buffer is copied into a new block and for a moment the download
-    // is held twice. Grown by reserve, the allocator can move a large block's pages instead.
-    const qsizetype needed = receivedData.size() + chunk.size();
-    if (needed > receivedData.capacity())
-        receivedData.reserve(std::max(needed, 2 * receivedData.capacity()));
-    receivedData.append(chunk);
-    pane->dataArrived();
-}
-
-void MainWindow::readTimeOut()
-{
-    if (serialDevice->lineFailed()) {
-        endLostDownload();
-        return;
-    }
-
-    // Silence before the first byte only means the user has not started the transfer yet.
-    if (!dataReceived)
-        return;
-
-    cancelDownload();
-    // Let the restored window repaint before the modal save dialog opens.
-    QCoreApplication::processEvents();
-    saveFile();
-}
-
-void MainWindow::endLostDownload()
-{
-    cancelDownload();
-
-    showWarning(tr("The connection to the tester was lost."),
-                tr("The data received so far may be incomplete."));
-
-    if (dataReceived)
-        saveFile();
 }
 
 void MainWindow::showTable()

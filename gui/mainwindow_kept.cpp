@@ -6,7 +6,6 @@
 #include "downloadstore.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -16,12 +15,6 @@
 
 // How many of the newest kept downloads the menu lists; the folder holds them all.
 static constexpr int KeptDownloadsInMenu = 10;
-
-void MainWindow::keepDownload(const QString &port)
-{
-    keptPath = DownloadStore().keep(receivedData, port, QDateTime::currentDateTime(), &keepError);
-    showKeptMessage();
-}
 
 void MainWindow::showKeptMessage()
 {

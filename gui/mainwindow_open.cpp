@@ -64,7 +64,7 @@ bool MainWindow::openDataFile(const QString &path)
 
     receivedData = data;
     dataReceived = !data.isEmpty();
-    pane->clear();
+    pane->clear(&receivedData);
     pane->dataArrived();
     pane->finish();
     ui.resultTable->showData(data);
