@@ -1,0 +1,208 @@
+#include "portchooser.h"
+
+#include "portenumeration.h"
+#include "portnaming.h"
+#include "portselection.h"
+#include "portwatcher.h"
+#include "settingskeys.h"
+#include "warningbox.h"
+#include "windowtext.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QIcon>
+#include <QInputDialog>
+#include <QSettings>
+
+PortChooser::PortChooser(QComboBox *box, QWidget *dialogParent)
+    : QObject(dialogParent), box(box), dialogParent(dialogParent)
+{
+    QSettings settings;
+    // A device path typed earlier through Other Port... is offered again while it exists.
+    const QString storedPort = settings.value(SettingsKeys::DevicePortName).toString();
+    if (storedPort.startsWith(QLatin1Char('/')) && QFileInfo::exists(storedPort))
+        otherPortPath = storedPort;
+    rememberedIdentity = settings.value(SettingsKeys::DevicePortIdentity).toString();
+
+    connect(box, &QComboBox::activated, this, &PortChooser::rememberCurrentPort);
+}
+
+void PortChooser::startWatching()
+{
+    if (watcher)
+        return;
+    watcher = new PortWatcher(this);
+    connect(watcher, &PortWatcher::portsChanged, this, &PortChooser::portsChanged);
+    watcher->start(shownPorts);
+}
+
+void PortChooser::setLocked(bool lock)
+{
+    locked = lock;
+    if (!locked && changedMeanwhile)
+        portsChanged();
+}
+
+void PortChooser::refresh()
+{
+    QList<PortInfo> ports;
+    enumeratePorts(ports);
+    showPorts(ports, QStringList());
+}
+
+void PortChooser::portsChanged()
+{
+    // The chooser is locked while a port is open; the change is shown when the download ends.
+    if (locked) {
+        changedMeanwhile = true;
+        return;
+    }
+    changedMeanwhile = false;
+
+    const QList<PortInfo> &ports = watcher->ports();
+    QStringList before;
+    for (const PortInfo &info : std::as_const(shownPorts))
+        before.append(info.portName);
+    QStringList after;
+    QStringList appeared;
+    QStringList appearedNames;
+    for (const PortInfo &info : ports) {
+        after.append(info.portName);
+        if (!before.contains(info.portName)) {
+            appeared.append(info.portName);
+            appearedNames.append(PortNaming::displayName(info));
+        }
+    }
+    QStringList vanishedNames;
+    for (const PortInfo &info : std::as_const(shownPorts)) {
+        if (!after.contains(info.portName))
+            vanishedNames.append(PortNaming::displayName(info));
+    }
+
+    showPorts(ports, appeared);
+
+    if (!appearedNames.isEmpty())
+        emit statusMessage(
+            WindowText::tr("Plugged in: %1").arg(appearedNames.join(QStringLiteral(", "))));
+    else if (!vanishedNames.isEmpty())
+        emit statusMessage(
+            WindowText::tr("Unplugged: %1").arg(vanishedNames.join(QStringLiteral(", "))));
+}
+
+void PortChooser::showPorts(const QList<PortInfo> &ports, const QStringList &appeared)
+{
+    QList<PortInfo> entries = ports;
+    if (!otherPortPath.isEmpty()) {
+        PortInfo other;
+        other.portName = otherPortPath;
+        other.deviceName = otherPortPath;
+        other.devicePath = otherPortPath;
+        entries.append(other);
+    }
+
+    PortSelection::Situation situation;
+    situation.currentName = currentPortName();
+    situation.rememberedIdentity = rememberedIdentity;
+    situation.storedName = QSettings().value(SettingsKeys::DevicePortName, QString()).toString();
+    situation.appeared = appeared;
+    const int selected = PortSelection::choose(entries, situation);
+
+    box->clear();
+    for (const PortInfo &info : std::as_const(entries))
+        addPortEntry(info);
+    box->setCurrentIndex(selected);
+    shownPorts = ports;
+}
+
+void PortChooser::addPortEntry(const PortInfo &info)
+{
+    QStringList tip{PortNaming::displayName(info)};
+    const QString ids = PortNaming::usbIds(info);
+    if (!ids.isEmpty())
+        tip.append(WindowText::tr("VID:PID %1").arg(ids));
+    if (!info.serialNumber.isEmpty())
+        tip.append(
+            WindowText::tr("Serial number: %1").arg(PortNaming::escapeField(info.serialNumber)));
+    if (!info.stablePath.isEmpty())
+        tip.append(PortNaming::escapeField(info.stablePath));
+
+    const int index = box->count();
+    box->addItem(QIcon(), PortNaming::displayName(info), info.devicePath);
+    box->setItemData(index, info.portName, PortNameRole);
+    box->setItemData(index, PortNaming::stableIdentity(info), IdentityRole);
+    box->setItemData(index, tip.join(QLatin1Char('\n')), Qt::ToolTipRole);
+}
+
+QString PortChooser::currentDevicePath() const
+{
+    return box->itemData(box->currentIndex(), DevicePathRole).toString();
+}
+
+QString PortChooser::currentPortName() const
+{
+    const int index = box->currentIndex();
+    if (index < 0)
+        return QString();
+    const QVariant name = box->itemData(index, PortNameRole);
+    // An entry that someone added by its text alone is known by that text.
+    return name.isValid() ? name.toString() : box->itemText(index);
+}
+
+QString PortChooser::currentPortIdentity() const
+{
+    return box->currentData(IdentityRole).toString();
+}
+
+void PortChooser::rememberCurrentPort()
+{
+    rememberedIdentity = currentPortIdentity();
+}
+
+void PortChooser::storeCurrentPort()
+{
+    rememberCurrentPort();
+    QSettings settings;
+    settings.setValue(SettingsKeys::DevicePortName, currentPortName());
+    settings.setValue(SettingsKeys::DevicePortIdentity, rememberedIdentity);
+}
+
+void PortChooser::chooseOtherPort()
+{
+    const QString current = box->currentData(DevicePathRole).toString();
+    bool accepted = false;
+    const QString typed =
+        QInputDialog::getText(dialogParent, WindowText::tr("Other Port"),
+                              WindowText::tr("Device path of the port, for example a path below\n"
+                                             "/dev/serial/by-id or the tester simulator's link:"),
+                              QLineEdit::Normal, current, &accepted)
+            .trimmed();
+    if (!accepted || typed.isEmpty())
+        return;
+    if (!typed.startsWith(QLatin1Char('/'))) {
+        WarningBox::show(dialogParent, WindowText::tr("Please enter the full path of the device."),
+                         WindowText::tr("It begins with /, for example /dev/ttyUSB0."));
+        return;
+    }
+    if (!QFileInfo::exists(typed)) {
+        WarningBox::show(
+            dialogParent, WindowText::tr("There is no device at %1.").arg(typed),
+            WindowText::tr("Check that the adapter is plugged in and the path is spelt right."));
+        return;
+    }
+
+    // A path that leads to a listed port, such as its stable path, chooses that entry, so
+    // the adapter is remembered by its identity like any port picked from the list.
+    const QString target = QFileInfo(typed).canonicalFilePath();
+    for (int i = 0; i < shownPorts.size(); ++i) {
+        if (QFileInfo(shownPorts.at(i).devicePath).canonicalFilePath() == target) {
+            box->setCurrentIndex(i);
+            rememberCurrentPort();
+            return;
+        }
+    }
+
+    otherPortPath = typed;
+    showPorts(shownPorts, QStringList());
+    box->setCurrentIndex(box->count() - 1);
+    rememberCurrentPort();
+}
