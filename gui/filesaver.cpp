@@ -2,15 +2,14 @@
 
 #include "datafilewriter.h"
 #include "germanconversion.h"
+#include "programsettings.h"
 #include "savefilename.h"
-#include "settingskeys.h"
 #include "warningbox.h"
 
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 
 FileSaver::Result FileSaver::save(QWidget *parent, const QByteArray &received, QString *path)
 {
@@ -24,8 +23,7 @@ FileSaver::Result FileSaver::save(QWidget *parent, const QByteArray &received, Q
                                 .arg(tr("All files (*.*)"));
     // Later saves start where the last one went; the first one in the documents folder, with
     // a dated name, since the working directory of a desktop start is no place for data.
-    QString startPath =
-        QSettings().value(SettingsKeys::DeviceLastSavedFilePath, QString()).toString();
+    QString startPath = ProgramSettings::lastSavedFilePath();
     if (startPath.isEmpty()) {
         startPath = SaveFileName::firstSaveFolder() + QLatin1Char('/') +
                     tr("results-%1.csv", "Proposed name of a first saved file; %1 is the date")
@@ -66,15 +64,15 @@ FileSaver::Result FileSaver::save(QWidget *parent, const QByteArray &received, Q
                          error);
         return Result::Failed;
     }
-    QSettings().setValue(SettingsKeys::DeviceLastSavedFilePath, *path);
+    ProgramSettings::setLastSavedFilePath(*path);
     return Result::Saved;
 }
 
 bool FileSaver::convertToGerman(QWidget *parent)
 {
-    const QVariant stored = QSettings().value(SettingsKeys::ConvertData);
-    bool convert = stored.toBool();
-    if (stored.isNull()) {
+    const std::optional<bool> stored = ProgramSettings::convertData();
+    bool convert = stored.value_or(false);
+    if (!stored) {
         QMessageBox question(parent);
         question.setIcon(QMessageBox::Question);
         question.setText(tr("Would you like to convert the data to German format?"));
@@ -83,7 +81,7 @@ bool FileSaver::convertToGerman(QWidget *parent)
         question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         convert = question.exec() == QMessageBox::Yes;
     }
-    QSettings().setValue(SettingsKeys::ConvertData, convert);
+    ProgramSettings::setConvertData(convert);
     return convert;
 }
 

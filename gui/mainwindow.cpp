@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
-#include "applicationicon.h"
 #include "busyindicator.h"
 #include "buttonshortcut.h"
+#include "desktopidentity.h"
 #include "dialoglanguage.h"
 #include "downloadstore.h"
 #include "filesaver.h"
@@ -13,12 +13,13 @@
 #include "openfailure.h"
 #include "outputpane.h"
 #include "portchooser.h"
+#include "programsettings.h"
 #include "resultsfile.h"
 #include "searchfolders.h"
-#include "settingskeys.h"
 #include "statustipfilter.h"
 #include "testerdownload.h"
 #include "translations.h"
+#include "ui_mainwindow.h"
 #include "warningbox.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,10 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -38,25 +40,26 @@ const char StatusBarStyle[] =
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), ui(std::make_unique<Ui::MainWindow>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
 
-    ui.cancelBtn->hide();
-    ui.openBtn->hide();
-    ui.saveBtn->hide();
+    ui->cancelBtn->hide();
+    ui->openBtn->hide();
+    ui->saveBtn->hide();
 
     // The German conversion is only offered to a German interface, and only once the user
     // has answered the question at a first save to a .csv name.
-    QVariant convertData;
+    std::optional<bool> convertData;
     if (QLocale().language() == QLocale::German)
-        convertData = QSettings().value(SettingsKeys::ConvertData);
-    if (convertData.isNull())
-        ui.menuCountrySettings->menuAction()->setVisible(false);
+        convertData = ProgramSettings::convertData();
+    if (!convertData)
+        ui->menuCountrySettings->menuAction()->setVisible(false);
     else
-        ui.actionConvertCsvData->setChecked(convertData.toBool());
+        ui->actionConvertCsvData->setChecked(*convertData);
 
-    setWindowIcon(applicationIcon());
+    setWindowIcon(DesktopIdentity::windowIcon());
 
     // Owned by the window; it only sits in the status bar while a download runs.
     progressBar = new BusyIndicator(this);
@@ -71,18 +74,17 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(par
     setUpKeyboard();
 
     session = new TesterDownload(this);
-    pane = new OutputPane(ui.outputTextEdit, &receivedData, this);
+    pane = new OutputPane(ui->outputTextEdit, &receivedData, this);
 
-    ui.resultTable->showMessage(
+    ui->resultTable->showMessage(
         tr("The records appear here as a table after a download or when a file is opened."));
 
-    keptDownloads = new KeptDownloadsMenu(ui.menuKeptDownloads, ui.actionShowAllDownloads, this);
+    keptDownloads = new KeptDownloadsMenu(ui->menuKeptDownloads, ui->actionShowAllDownloads, this);
 
-    QSettings settings;
-    restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
-    restoreState(settings.value(SettingsKeys::MainWindowState).toByteArray(), 0);
+    restoreGeometry(ProgramSettings::windowGeometry());
+    restoreState(ProgramSettings::windowState(), 0);
 
-    portChooser = new PortChooser(ui.comPorts, this);
+    portChooser = new PortChooser(ui->comPorts, this);
     refreshPorts();
     portChooser->startWatching();
     connectSignals();
@@ -94,41 +96,39 @@ MainWindow::~MainWindow()
 {
     // A window destroyed without being closed still keeps what a download brought.
     cancelDownload();
-    QSettings settings;
-    settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
-    settings.setValue(SettingsKeys::MainWindowState, saveState(0));
+    ProgramSettings::setWindowPlacement(saveGeometry(), saveState(0));
     portChooser->storeCurrentPort();
     delete progressBar;
 }
 
 void MainWindow::setUpKeyboard()
 {
-    ui.actionHelp->setShortcuts(QKeySequence::HelpContents);
-    ui.actionExit->setShortcuts(QKeySequence::Quit);
-    ui.actionRefreshPorts->setShortcuts(QKeySequence::Refresh);
+    ui->actionHelp->setShortcuts(QKeySequence::HelpContents);
+    ui->actionExit->setShortcuts(QKeySequence::Quit);
+    ui->actionRefreshPorts->setShortcuts(QKeySequence::Refresh);
     // The buttons' own shortcuts are their mnemonics; these act only while they are shown.
-    ButtonShortcut::create(QKeySequence::Save, ui.saveBtn, this);
-    ButtonShortcut::create(QKeySequence::Cancel, ui.cancelBtn, this);
+    ButtonShortcut::create(QKeySequence::Save, ui->saveBtn, this);
+    ButtonShortcut::create(QKeySequence::Cancel, ui->cancelBtn, this);
 }
 
 void MainWindow::connectSignals()
 {
-    connect(ui.actionExit, &QAction::triggered, this, &MainWindow::close);
-    connect(ui.actionChangeLanguage, &QAction::triggered, this, &MainWindow::changeLanguage);
-    connect(ui.actionRefreshPorts, &QAction::triggered, this, &MainWindow::refreshPorts);
-    connect(ui.actionOtherPort, &QAction::triggered, portChooser, &PortChooser::chooseOtherPort);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::close);
+    connect(ui->actionChangeLanguage, &QAction::triggered, this, &MainWindow::changeLanguage);
+    connect(ui->actionRefreshPorts, &QAction::triggered, this, &MainWindow::refreshPorts);
+    connect(ui->actionOtherPort, &QAction::triggered, portChooser, &PortChooser::chooseOtherPort);
     connect(portChooser, &PortChooser::statusMessage, this,
             [this](const QString &text) { statusBar()->showMessage(text); });
-    connect(ui.actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(ui.actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(ui.actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
-    connect(ui.downloadBtn, &QPushButton::clicked, this, &MainWindow::download);
-    connect(ui.cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
+    connect(ui->actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(ui->actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
+    connect(ui->downloadBtn, &QPushButton::clicked, this, &MainWindow::download);
+    connect(ui->cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
     connect(session, &TesterDownload::received, this, &MainWindow::readyRead);
     connect(session, &TesterDownload::finished, this, &MainWindow::readTimeOut);
-    connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
-    connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
-    connect(ui.actionOpenFile, &QAction::triggered, this, [this] {
+    connect(ui->saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
+    connect(ui->openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
+    connect(ui->actionOpenFile, &QAction::triggered, this, [this] {
         const QString path = ResultsFile::choose(this);
         if (!path.isEmpty())
             openDataFile(path);
@@ -156,15 +156,15 @@ void MainWindow::refreshPorts()
 
 void MainWindow::download()
 {
-    ui.downloadBtn->hide();
-    ui.cancelBtn->show();
-    ui.openBtn->hide();
-    ui.saveBtn->hide();
+    ui->downloadBtn->hide();
+    ui->cancelBtn->show();
+    ui->openBtn->hide();
+    ui->saveBtn->hide();
 
-    ui.actionRefreshPorts->setEnabled(false);
-    ui.actionChangeLanguage->setEnabled(false);
-    ui.actionOpenFile->setEnabled(false);
-    ui.comPorts->setEnabled(false);
+    ui->actionRefreshPorts->setEnabled(false);
+    ui->actionChangeLanguage->setEnabled(false);
+    ui->actionOpenFile->setEnabled(false);
+    ui->comPorts->setEnabled(false);
 
     statusBar()->showMessage(tr("Now initiate the download on the tester"));
     statusBar()->addPermanentWidget(progressBar, 0);
@@ -184,8 +184,8 @@ void MainWindow::download()
         pane->clear(&session->data());
         keptPath.clear();
         keepError.clear();
-        ui.resultTable->showMessage(tr("The table is built when the download has ended."));
-        ui.menuKeptDownloads->setEnabled(false);
+        ui->resultTable->showMessage(tr("The table is built when the download has ended."));
+        ui->menuKeptDownloads->setEnabled(false);
         return;
     }
 
@@ -223,7 +223,7 @@ void MainWindow::readTimeOut()
     receivedData = session->data();
     dataReceived = !receivedData.isEmpty();
     pane->finish();
-    ui.menuKeptDownloads->setEnabled(true);
+    ui->menuKeptDownloads->setEnabled(true);
     restoreControls();
 
     keptPath = session->keptPath();
@@ -255,15 +255,15 @@ void MainWindow::readTimeOut()
 
 void MainWindow::restoreControls()
 {
-    ui.downloadBtn->show();
-    ui.cancelBtn->hide();
-    ui.openBtn->setVisible(!receivedData.isEmpty());
-    ui.saveBtn->setVisible(dataReceived);
+    ui->downloadBtn->show();
+    ui->cancelBtn->hide();
+    ui->openBtn->setVisible(!receivedData.isEmpty());
+    ui->saveBtn->setVisible(dataReceived);
 
-    ui.actionRefreshPorts->setEnabled(true);
-    ui.actionChangeLanguage->setEnabled(true);
-    ui.actionOpenFile->setEnabled(true);
-    ui.comPorts->setEnabled(true);
+    ui->actionRefreshPorts->setEnabled(true);
+    ui->actionChangeLanguage->setEnabled(true);
+    ui->actionOpenFile->setEnabled(true);
+    ui->comPorts->setEnabled(true);
 
     statusBar()->clearMessage();
     statusBar()->removeWidget(progressBar);
@@ -274,9 +274,9 @@ void MainWindow::restoreControls()
 void MainWindow::showTable()
 {
     if (receivedData.isEmpty())
-        ui.resultTable->showMessage(tr("No data has been received."));
+        ui->resultTable->showMessage(tr("No data has been received."));
     else
-        ui.resultTable->showData(receivedData);
+        ui->resultTable->showData(receivedData);
 }
 
 void MainWindow::saveFile()
@@ -294,7 +294,7 @@ void MainWindow::saveFile()
         return;
     }
 
-    ui.openBtn->show();
+    ui->openBtn->show();
     // Where a reply ends cannot be known from its bytes, so nothing is guessed; but a last
     // line without its line end was most likely cut off. That is said instead of the success,
     // which Open already shows, since both would not fit the status bar of a small window,
@@ -321,7 +321,7 @@ void MainWindow::openFile()
 
 void MainWindow::convertDataToggled(bool checked)
 {
-    QSettings().setValue(SettingsKeys::ConvertData, checked);
+    ProgramSettings::setConvertData(checked);
 }
 
 bool MainWindow::openDataFile(const QString &path)
@@ -337,15 +337,15 @@ bool MainWindow::openDataFile(const QString &path)
     pane->clear(&receivedData);
     pane->dataArrived();
     pane->finish();
-    ui.resultTable->showData(data);
+    ui->resultTable->showData(data);
 
     // Not a download of this window's: no kept copy stands behind it.
     keptPath.clear();
     keepError.clear();
     // Open then starts the file's own program on it, as after a save.
     lastFilePath = path;
-    ui.openBtn->show();
-    ui.saveBtn->setVisible(dataReceived);
+    ui->openBtn->show();
+    ui->saveBtn->setVisible(dataReceived);
     statusBar()->showMessage(tr("Opened \"%1\"").arg(QDir::toNativeSeparators(path)));
     return true;
 }

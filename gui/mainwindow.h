@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui_mainwindow.h"
-
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
 
 class QCloseEvent;
 class BusyIndicator;
@@ -15,6 +15,10 @@ class TesterDownload;
 
 namespace Cv {
 class WinSerialDeviceAsync;
+}
+
+namespace Ui {
+class MainWindow;
 }
 
 // The application's single window: picks a port, downloads the tester's stored results and
@@ -68,7 +72,7 @@ private:
     void showKeptDownload(const QString &path);
     void showTable();
 
-    Ui::MainWindow ui;
+    const std::unique_ptr<Ui::MainWindow> ui;
     bool restartRequested = false;
     Cv::WinSerialDeviceAsync *serialDevice = nullptr;
     bool dataReceived = false;

@@ -4,7 +4,7 @@
 #include "portnaming.h"
 #include "portselection.h"
 #include "portwatcher.h"
-#include "settingskeys.h"
+#include "programsettings.h"
 #include "warningbox.h"
 #include "windowtext.h"
 
@@ -12,17 +12,15 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QInputDialog>
-#include <QSettings>
 
 PortChooser::PortChooser(QComboBox *box, QWidget *dialogParent)
     : QObject(dialogParent), box(box), dialogParent(dialogParent)
 {
-    QSettings settings;
     // A device path typed earlier through Other Port... is offered again while it exists.
-    const QString storedPort = settings.value(SettingsKeys::DevicePortName).toString();
+    const QString storedPort = ProgramSettings::portName();
     if (storedPort.startsWith(QLatin1Char('/')) && QFileInfo::exists(storedPort))
         otherPortPath = storedPort;
-    rememberedIdentity = settings.value(SettingsKeys::DevicePortIdentity).toString();
+    rememberedIdentity = ProgramSettings::portIdentity();
 
     connect(box, &QComboBox::activated, this, &PortChooser::rememberCurrentPort);
 }
@@ -103,7 +101,7 @@ void PortChooser::showPorts(const QList<PortInfo> &ports, const QStringList &app
     PortSelection::Situation situation;
     situation.currentName = currentPortName();
     situation.rememberedIdentity = rememberedIdentity;
-    situation.storedName = QSettings().value(SettingsKeys::DevicePortName, QString()).toString();
+    situation.storedName = ProgramSettings::portName();
     situation.appeared = appeared;
     const int selected = PortSelection::choose(entries, situation);
 
@@ -161,9 +159,7 @@ void PortChooser::rememberCurrentPort()
 void PortChooser::storeCurrentPort()
 {
     rememberCurrentPort();
-    QSettings settings;
-    settings.setValue(SettingsKeys::DevicePortName, currentPortName());
-    settings.setValue(SettingsKeys::DevicePortIdentity, rememberedIdentity);
+    ProgramSettings::setPort(currentPortName(), rememberedIdentity);
 }
 
 void PortChooser::chooseOtherPort()

@@ -1,6 +1,6 @@
 #include "resultsfile.h"
 
-#include "settingskeys.h"
+#include "programsettings.h"
 #include "warningbox.h"
 
 #include <QDir>
@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
 
 // Beyond this a file takes a while to read and show, and memory several times its size.
 static constexpr qint64 LargeFileBytes = 64 * 1024 * 1024;
@@ -20,8 +19,7 @@ QString ResultsFile::choose(QWidget *parent)
                                 .arg(tr("Comma Separated Value files (*.csv)"))
                                 .arg(tr("Text files (*.txt)"))
                                 .arg(tr("All files (*)"));
-    const QString lastSaved =
-        QSettings().value(SettingsKeys::DeviceLastSavedFilePath, QString()).toString();
+    const QString lastSaved = ProgramSettings::lastSavedFilePath();
     const QString startFolder = lastSaved.isEmpty() ? QString() : QFileInfo(lastSaved).path();
     return QFileDialog::getOpenFileName(parent, tr("Open a file of results"), startFolder, filters);
 }
