@@ -6,6 +6,7 @@
 #include "germanconversion.h"
 #include "openfailure.h"
 #include "resulttable.h"
+#include "serialdiagnostics.h"
 #include "tablesummary.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ void DownloadCommand::showProgress(qint64 totalBytes)
 void DownloadCommand::downloadFinished(TesterDownload::Outcome outcome)
 {
     const QByteArray &data = download->data();
-    if (outcome == TesterDownload::Outcome::LineLost) {
+    if (outcome == TesterDownload::Outcome::LineLost && SerialDiagnostics::isEnabled()) {
         // The serial layer's failure stands behind the progress line; a redraw would cover it.
         progress.abandon();
         endSerialMessage();
@@ -177,7 +178,8 @@ QString DownloadCommand::destination() const
 void DownloadCommand::endSerialMessage()
 {
     // The serial layer writes its failures to standard error without a line end.
-    Console::writeStandardError(QStringLiteral("\n"));
+    if (SerialDiagnostics::isEnabled())
+        Console::writeStandardError(QStringLiteral("\n"));
 }
 
 void DownloadCommand::report(const QString &message)

@@ -1,11 +1,9 @@
 #include "winserialdevice.h"
 
 #include "portsettings.h"
-
-#include <QDebug>
+#include "serialdiagnostics.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace Cv {
@@ -57,7 +55,7 @@ DCB *WinSerialDevice::controlBlock() const
 bool WinSerialDevice::open(QIODevice::OpenMode mode, int readTimeout, int writeTimeout)
 {
     const QString path = devicePath();
-    qDebug("Win32SerialDevice::open()\n");
+    SerialDiagnostics::debugLine(QStringLiteral("Win32SerialDevice::open()\n"));
 
     if (!port.open(path.toStdString()))
         return failOpen();
@@ -115,7 +113,7 @@ void WinSerialDevice::close()
 
 void WinSerialDevice::closePort()
 {
-    qDebug("Win32SerialDevice::close()");
+    SerialDiagnostics::debugLine(QStringLiteral("Win32SerialDevice::close()"));
     if (isOpen())
         QIODevice::close();
     port.close();
@@ -155,7 +153,7 @@ qint64 WinSerialDevice::writeData(const char *data, qint64 size)
     port.flush();
     if (!written) {
         reportFailure(WriteFailedText, port.lastError());
-        qDebug("%s", qPrintable(errorString()));
+        SerialDiagnostics::debugLine(errorString());
         return -1;
     }
     return count;
@@ -173,10 +171,8 @@ void WinSerialDevice::reportFailure(const char *text, int code)
 
 void WinSerialDevice::reportError(const QString &message)
 {
-    const QByteArray bytes = message.toLocal8Bit();
     // No line end: the message goes out exactly as it is stored.
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    SerialDiagnostics::failure(message);
     setErrorString(message);
 }
 

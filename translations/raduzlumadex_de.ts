@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+63"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -44,7 +44,12 @@
         <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
+        <source>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</source>
+        <translation>Auch die eigenen Diagnosezeilen der seriellen Schicht auf der Standardfehlerausgabe zeigen: jedes Öffnen und Schließen des Anschlusses und den Fehlercode des Systems bei einem Fehler.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -92,16 +97,16 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
-        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI...</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] [--verbose] | summary FILE...</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] [--verbose] | summary DATEI...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>No command given.</source>
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
     </message>
@@ -131,7 +136,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -257,7 +262,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>DialogLanguage</name>
     <message>
-        <location filename="../app/dialoglanguage.ui" line="+14"/>
+        <location filename="../gui/dialoglanguage.ui" line="+14"/>
         <source>Please choose a language</source>
         <translation>Bitte wählen Sie eine Sprache</translation>
     </message>
@@ -265,7 +270,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+32"/>
+        <location filename="../cli/downloadcommand.cpp" line="+33"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -295,7 +300,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>%1 Bytes in %2 s empfangen</translation>
     </message>
@@ -331,23 +336,23 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+32"/>
+        <location line="+19"/>
         <source>Could not write to standard output: %1</source>
         <translation>Die Standardausgabe konnte nicht beschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+21"/>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-71"/>
         <source>Could not keep a copy of the download in %1: %2</source>
         <translation>Keine Kopie des Downloads in %1 möglich: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+78"/>
         <source>written to standard output</source>
         <translation>auf die Standardausgabe geschrieben</translation>
     </message>
@@ -425,7 +430,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -624,17 +629,17 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+72"/>
+        <location filename="../gui/mainwindow.cpp" line="+80"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+293"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -654,7 +659,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Gesucht wurde in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -672,7 +677,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location line="-255"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -682,12 +687,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+25"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>The connection to the tester was lost.</source>
         <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
     </message>
@@ -697,34 +702,34 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+33"/>
         <source>No data has been received.</source>
         <translation>Es wurden keine Daten empfangen.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_open.cpp" line="+23"/>
-        <location filename="../gui/mainwindow_save.cpp" line="+24"/>
+        <location filename="../gui/filesaver.cpp" line="+19"/>
+        <location filename="../gui/resultsfile.cpp" line="+19"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
+        <location line="+3"/>
+        <location filename="../gui/resultsfile.cpp" line="+1"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../gui/resultsfile.cpp" line="+1"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Open a file of results</source>
         <translation>Ergebnisdatei öffnen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <location line="+18"/>
         <source>Could not open &quot;%1&quot;.</source>
         <translation>&quot;%1&quot; konnte nicht geöffnet werden.</translation>
@@ -740,17 +745,17 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../gui/mainwindow.cpp" line="+72"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>&quot;%1&quot; geöffnet</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
+        <location filename="../gui/filesaver.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>results-%1.csv</source>
         <comment>Proposed name of a first saved file; %1 is the date</comment>
         <translation>Messergebnisse-%1.csv</translation>
@@ -761,7 +766,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../gui/mainwindow.cpp" line="-46"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -771,7 +776,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Die Antwort endete mitten in einer Zeile; sie ist vielleicht unvollständig.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../gui/filesaver.cpp" line="+45"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Möchten Sie die Daten in das deutsche Format umwandeln?</translation>
     </message>
@@ -781,12 +786,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Dezimalpunkte werden durch Kommas ersetzt und die Kommas zwischen den Feldern durch Semikolons.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../gui/mainwindow.cpp" line="+10"/>
         <source>No application could open &quot;%1&quot;.</source>
         <translation>Kein Programm konnte „%1“ öffnen.</translation>
     </message>
@@ -796,7 +801,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Öffnen Sie die Datei in der Dateiverwaltung, oder wählen Sie in den Einstellungen der Arbeitsumgebung ein Programm für diesen Dateityp.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../gui/filesaver.cpp" line="-32"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
@@ -837,7 +842,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_kept.cpp" line="+29"/>
+        <location filename="../gui/mainwindow.cpp" line="+47"/>
         <source>The download is kept in %1</source>
         <translation>Der Download ist aufbewahrt in %1</translation>
     </message>
@@ -847,17 +852,17 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Der Download konnte nicht in %1 aufbewahrt werden: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+39"/>
         <source>No downloads kept yet</source>
         <translation>Noch keine Downloads aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
+        <location filename="../gui/portchooser.cpp" line="+84"/>
         <source>Plugged in: %1</source>
         <translation>Angeschlossen: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Unplugged: %1</source>
         <translation>Entfernt: %1</translation>
     </message>
@@ -867,12 +872,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>VID:PID %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Serial number: %1</source>
         <translation>Seriennummer: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>Other Port</source>
         <translation>Anderer Anschluss</translation>
     </message>
@@ -894,7 +899,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Er beginnt mit /, zum Beispiel /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>There is no device at %1.</source>
         <translation>Unter %1 gibt es kein Gerät.</translation>
     </message>
@@ -907,7 +912,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -1011,13 +1016,13 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
@@ -1027,7 +1032,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Die Antwort so liefern, wie ein USB-Seriell-Adapter es tut: in Paketen von bis zu 62 Bytes, jedes, sobald es voll ist oder beim nächsten Takt eines Latenz-Timers von &lt;ms&gt; Millisekunden (üblich sind 16); 0 liefert jedes Byte, sobald es von der Leitung kommt (Vorgabe: 0).</translation>
     </message>
@@ -1058,7 +1063,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Nach der ersten Antwort beenden.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -1222,7 +1227,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Siehe --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>Antwort: %1 Bytes aus %2</translation>
     </message>

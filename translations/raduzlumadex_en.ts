@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+63"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -39,17 +39,22 @@
         <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+18"/>
+        <source>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</source>
+        <translation>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>list, download or summary</source>
         <translation>list, download or summary</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-23"/>
         <source>Do not keep a copy of the download in the store of kept downloads.</source>
         <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -89,16 +94,16 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+17"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
-        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] [--verbose] | summary FILE...</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] [--verbose] | summary FILE...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>No command given.</source>
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; takes no option --%1.</translation>
     </message>
@@ -128,7 +133,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -254,7 +259,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DialogLanguage</name>
     <message>
-        <location filename="../app/dialoglanguage.ui" line="+14"/>
+        <location filename="../gui/dialoglanguage.ui" line="+14"/>
         <source>Please choose a language</source>
         <translation>Please choose a language</translation>
     </message>
@@ -262,7 +267,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+32"/>
+        <location filename="../cli/downloadcommand.cpp" line="+33"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -292,7 +297,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>Received %1 bytes in %2 s</translation>
     </message>
@@ -328,23 +333,23 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+16"/>
-        <location line="+32"/>
+        <location line="+19"/>
         <source>Could not write to standard output: %1</source>
         <translation>Could not write to standard output: %1</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+34"/>
+        <location line="-14"/>
+        <location line="+21"/>
         <source>Could not write %1: %2</source>
         <translation>Could not write %1: %2</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-71"/>
         <source>Could not keep a copy of the download in %1: %2</source>
         <translation>Could not keep a copy of the download in %1: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+78"/>
         <source>written to standard output</source>
         <translation>written to standard output</translation>
     </message>
@@ -422,7 +427,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -621,17 +626,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+72"/>
+        <location filename="../gui/mainwindow.cpp" line="+80"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+293"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -651,7 +656,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>It was looked for in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -669,7 +674,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location line="-255"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -679,12 +684,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The table is built when the download has ended.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+25"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -694,34 +699,34 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+33"/>
         <source>No data has been received.</source>
         <translation>No data has been received.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_open.cpp" line="+23"/>
-        <location filename="../gui/mainwindow_save.cpp" line="+24"/>
+        <location filename="../gui/filesaver.cpp" line="+19"/>
+        <location filename="../gui/resultsfile.cpp" line="+19"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../gui/mainwindow_save.cpp" line="+3"/>
+        <location line="+3"/>
+        <location filename="../gui/resultsfile.cpp" line="+1"/>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../gui/resultsfile.cpp" line="+1"/>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Open a file of results</source>
         <translation>Open a file of results</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <location line="+18"/>
         <source>Could not open &quot;%1&quot;.</source>
         <translation>Could not open &quot;%1&quot;.</translation>
@@ -737,17 +742,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../gui/mainwindow.cpp" line="+72"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>Opened &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_save.cpp" line="+1"/>
+        <location filename="../gui/filesaver.cpp" line="+1"/>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>results-%1.csv</source>
         <comment>Proposed name of a first saved file; %1 is the date</comment>
         <translation>results-%1.csv</translation>
@@ -758,7 +763,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../gui/mainwindow.cpp" line="-46"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -768,7 +773,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The reply did not end with a complete line; it may be incomplete.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../gui/filesaver.cpp" line="+45"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Would you like to convert the data to German format?</translation>
     </message>
@@ -778,12 +783,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Decimal points will be replaced by commas and the commas separating fields will be replaced by semi-colons.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../gui/mainwindow.cpp" line="+10"/>
         <source>No application could open &quot;%1&quot;.</source>
         <translation>No application could open &quot;%1&quot;.</translation>
     </message>
@@ -793,7 +798,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../gui/filesaver.cpp" line="-32"/>
         <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
         <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
@@ -834,12 +839,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The system could not open the port %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_ports.cpp" line="+56"/>
+        <location filename="../gui/portchooser.cpp" line="+84"/>
         <source>Plugged in: %1</source>
         <translation>Plugged in: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Unplugged: %1</source>
         <translation>Unplugged: %1</translation>
     </message>
@@ -849,12 +854,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>VID:PID %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Serial number: %1</source>
         <translation>Serial number: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>Other Port</source>
         <translation>Other Port</translation>
     </message>
@@ -876,7 +881,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>It begins with /, for example /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>There is no device at %1.</source>
         <translation>There is no device at %1.</translation>
     </message>
@@ -886,7 +891,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_kept.cpp" line="+29"/>
+        <location filename="../gui/mainwindow.cpp" line="+47"/>
         <source>The download is kept in %1</source>
         <translation>The download is kept in %1</translation>
     </message>
@@ -896,7 +901,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>The download could not be kept in %1: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+39"/>
         <source>No downloads kept yet</source>
         <translation>No downloads kept yet</translation>
     </message>
@@ -904,7 +909,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -1008,13 +1013,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
     </message>
@@ -1024,7 +1029,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</translation>
     </message>
@@ -1055,7 +1060,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Exit after the first reply.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
@@ -1219,7 +1224,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Try --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
     </message>
