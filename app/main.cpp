@@ -1,4 +1,4 @@
-#include "applicationidentity.h"
+#include "desktopidentity.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -6,6 +6,6 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    ApplicationIdentity::apply();
+    DesktopIdentity::apply();
     return runStartUpCycles();
 }

@@ -1,14 +1,19 @@
 #include "startup.h"
 
+#include "dialoglanguage.h"
 #include "mainwindow.h"
+#include "programsettings.h"
 #include "translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
+#include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 // Untranslated on purpose: it is said exactly when no catalogue could be installed.
 static void reportMissingCatalogues()
@@ -45,4 +50,39 @@ int runStartUpCycles()
         restart = window.isRestartRequested();
     } while (restart);
     return 0;
+}
+
+bool installTranslations(QObject *owner, const QString &dir)
+{
+    auto *application = new QTranslator(owner);
+    const bool loaded = loadApplicationTranslation(application, dir);
+    if (loaded)
+        QCoreApplication::installTranslator(application);
+
+    // Without a chosen language this is the language in force before, at a first start the
+    // system's, so the toolkit's own dialogs still speak it where a catalogue exists.
+    const QString language = QLocale().name().left(2);
+    auto *toolkit = new QTranslator(owner);
+    if (toolkit->load(QStringLiteral("%1/qt_%2.qm").arg(dir, language)))
+        QCoreApplication::installTranslator(toolkit);
+
+    return loaded;
+}
+
+bool loadApplicationTranslation(QTranslator *translator, const QString &dir)
+{
+    if (!loadStoredCatalogue(translator, ProgramSettings::languageFilePath())) {
+        auto dialog = std::make_unique<DialogLanguage>(dir);
+        if (dialog->languageCount() == 0)
+            return false;
+        if (dialog->exec() == QDialog::Rejected)
+            return false;
+        const QString chosen = dialog->selectedFilePath();
+        dialog.reset();
+        if (!translator->load(chosen))
+            return false;
+    }
+
+    QLocale::setDefault(QLocale(ProgramSettings::languageCode()));
+    return true;
 }

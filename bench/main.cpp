@@ -3,9 +3,9 @@
 //
 // Without arguments it runs the whole benchmark; each measured run is this program again in
 // one of its run modes, so that every run has a process of its own.
-#include "applicationidentity.h"
 #include "benchmark.h"
 #include "childscenarios.h"
+#include "desktopidentity.h"
 #include "portenumeration.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@
 static int runScenario(int argc, char *argv[], const QString &name)
 {
     QApplication application(argc, argv);
-    ApplicationIdentity::apply();
+    DesktopIdentity::apply();
     // An empty stand-in for /sys: no port of the machine is ever offered to the window.
     QTemporaryDir noPorts;
     PortEnumeration::setSysfsRoot(noPorts.path());

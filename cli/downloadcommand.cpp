@@ -6,18 +6,19 @@
 #include "germanconversion.h"
 #include "openfailure.h"
 #include "resulttable.h"
+#include "serialdiagnostics.h"
 #include "tablesummary.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 
 DownloadCommand::DownloadCommand(const Options &options, QObject *parent)
-    : QObject(parent), options(options), download(new CliDownload(options.port, this)),
+    : QObject(parent), options(options), download(new TesterDownload(this)),
       showsProgress(Console::isStandardErrorTerminal())
 {
     download->setFirstByteLimit(options.firstByteLimitMs);
-    connect(download, &CliDownload::received, this, &DownloadCommand::showProgress);
-    connect(download, &CliDownload::finished, this, &DownloadCommand::downloadFinished);
+    download->setKeeping(options.keep);
+    connect(download, &TesterDownload::received, this, &DownloadCommand::showProgress);
+    connect(download, &TesterDownload::finished, this, &DownloadCommand::downloadFinished);
 }
 
 bool DownloadCommand::isStandardOutput(const QString &output)
@@ -27,7 +28,7 @@ bool DownloadCommand::isStandardOutput(const QString &output)
 
 bool DownloadCommand::start()
 {
-    if (download->start()) {
+    if (download->start(options.port)) {
         if (showsProgress)
             Console::writeStandardError(tr("Now initiate the download on the tester") +
                                         QLatin1Char('\n'));
@@ -42,7 +43,7 @@ bool DownloadCommand::start()
 
 void DownloadCommand::interrupt()
 {
-    download->interrupt();
+    download->cancel();
 }
 
 void DownloadCommand::showProgress(qint64 totalBytes)
@@ -51,10 +52,10 @@ void DownloadCommand::showProgress(qint64 totalBytes)
         progress.update(totalBytes, download->transferMilliseconds());
 }
 
-void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
+void DownloadCommand::downloadFinished(TesterDownload::Outcome outcome)
 {
     const QByteArray &data = download->data();
-    if (outcome == CliDownload::Outcome::Lost) {
+    if (outcome == TesterDownload::Outcome::LineLost && SerialDiagnostics::isEnabled()) {
         // The serial layer's failure stands behind the progress line; a redraw would cover it.
         progress.abandon();
         endSerialMessage();
@@ -63,34 +64,37 @@ void DownloadCommand::downloadFinished(CliDownload::Outcome outcome)
     }
 
     switch (outcome) {
-    case CliDownload::Outcome::Complete:
+    case TesterDownload::Outcome::Complete:
         status = ExitStatus::Saved;
         break;
-    case CliDownload::Outcome::NoData:
+    case TesterDownload::Outcome::NoData:
         report(tr("No data arrived within %1 s.").arg(options.firstByteLimitMs / 1000.0));
         status = ExitStatus::NoData;
         break;
-    case CliDownload::Outcome::Lost:
+    case TesterDownload::Outcome::LineLost:
         report(data.isEmpty()
                    ? tr("The connection to the tester was lost before any data arrived.")
                    : tr("The connection to the tester was lost. The data received so far may "
                         "be incomplete."));
         status = ExitStatus::ConnectionLost;
         break;
-    case CliDownload::Outcome::Interrupted:
+    case TesterDownload::Outcome::Cancelled:
         report(data.isEmpty() ? tr("Interrupted before any data arrived.")
                               : tr("Interrupted. The data received so far may be incomplete."));
         status = ExitStatus::Interrupted;
         break;
-    case CliDownload::Outcome::Idle:
-    case CliDownload::Outcome::Running:
-    case CliDownload::Outcome::OpenFailed:
+    case TesterDownload::Outcome::None:
+    case TesterDownload::Outcome::OpenFailed:
         return;
     }
 
-    const bool complete = outcome == CliDownload::Outcome::Complete;
-    // Kept before the output is touched, so that whatever happens there the bytes are safe.
-    const QString kept = data.isEmpty() ? QString() : keepData();
+    const bool complete = outcome == TesterDownload::Outcome::Complete;
+    // The session kept the bytes before it ended, so that whatever happens to the output they
+    // are safe.
+    const QString kept = download->keptPath();
+    if (options.keep && !data.isEmpty() && kept.isEmpty())
+        report(tr("Could not keep a copy of the download in %1: %2")
+                   .arg(DownloadStore::standardFolder(), download->keepError()));
 
     // Nothing arrived: an existing output file stays as it was.
     DataFileWriter::Result written = DataFileWriter::Result::Failed;
@@ -150,19 +154,6 @@ bool DownloadCommand::checkOutput(const QString &output)
     return false;
 }
 
-QString DownloadCommand::keepData()
-{
-    if (!options.keep)
-        return QString();
-    QString error;
-    const QString kept =
-        DownloadStore().keep(download->data(), options.port, QDateTime::currentDateTime(), &error);
-    if (kept.isEmpty())
-        report(tr("Could not keep a copy of the download in %1: %2")
-                   .arg(DownloadStore::standardFolder(), error));
-    return kept;
-}
-
 DataFileWriter::Result DownloadCommand::writeData(bool complete)
 {
     // Converted whatever the output is called: the user asked for it.
@@ -194,7 +185,8 @@ QString DownloadCommand::destination() const
 void DownloadCommand::endSerialMessage()
 {
     // The serial layer writes its failures to standard error without a line end.
-    Console::writeStandardError(QStringLiteral("\n"));
+    if (SerialDiagnostics::isEnabled())
+        Console::writeStandardError(QStringLiteral("\n"));
 }
 
 void DownloadCommand::report(const QString &message)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clidownload.h"
 #include "datafilewriter.h"
 #include "progressmeter.h"
+#include "testerdownload.h"
 
 #include <QObject>
 #include <QString>
@@ -45,9 +45,7 @@ signals:
 
 private:
     void showProgress(qint64 totalBytes);
-    void downloadFinished(CliDownload::Outcome outcome);
-    // Puts the raw reply into the store of kept downloads; the kept file's path, or empty.
-    QString keepData();
+    void downloadFinished(TesterDownload::Outcome outcome);
     // Writes the reply to the chosen output, a complete one over an existing file, an
     // incomplete one only where nothing would be replaced. Failed comes with a message.
     DataFileWriter::Result writeData(bool complete);
@@ -56,7 +54,7 @@ private:
     QString destination() const;
 
     Options options;
-    CliDownload *download = nullptr;
+    TesterDownload *download = nullptr;
     bool showsProgress = false;
     ProgressMeter progress;
     int status = 0;

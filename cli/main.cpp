@@ -6,6 +6,7 @@
 #include "exitstatus.h"
 #include "portlisting.h"
 #include "portnaming.h"
+#include "serialdiagnostics.h"
 #include "stopsignalwatcher.h"
 #include "summarycommand.h"
 #include "systemhelp.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QTranslator>
 
 #include <cmath>
@@ -45,6 +45,7 @@ private:
     QCommandLineOption germanOption;
     QCommandLineOption waitOption;
     QCommandLineOption noKeepOption;
+    QCommandLineOption verboseOption;
     QString command;
     QStringList files;
 };
@@ -69,7 +70,11 @@ CommandLine::CommandLine()
                  tr("Give up when no data has arrived after SECONDS (default: wait for ever)."),
                  tr("SECONDS")),
       noKeepOption(QStringLiteral("no-keep"),
-                   tr("Do not keep a copy of the download in the store of kept downloads."))
+                   tr("Do not keep a copy of the download in the store of kept downloads.")),
+      verboseOption(QStringLiteral("verbose"),
+                    tr("Also show the serial layer's own diagnostic lines on standard error: "
+                       "each open and close of the port, and the system's error code of a "
+                       "failure."))
 {
     parser.setApplicationDescription(
         tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
@@ -92,8 +97,9 @@ CommandLine::CommandLine()
                  SystemHelp::stopRequests()));
     parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
                                  tr("list | download --port PORT [--output FILE] [--german] "
-                                    "[--wait SECONDS] [--no-keep] | summary FILE..."));
-    parser.addOptions({portOption, outputOption, germanOption, waitOption, noKeepOption});
+                                    "[--wait SECONDS] [--no-keep] [--verbose] | summary FILE..."));
+    parser.addOptions(
+        {portOption, outputOption, germanOption, waitOption, noKeepOption, verboseOption});
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -124,7 +130,7 @@ int CommandLine::parse(const QStringList &arguments)
 
     if (command == QLatin1String("summary")) {
         for (const QCommandLineOption &option :
-             {portOption, outputOption, germanOption, waitOption}) {
+             {portOption, outputOption, germanOption, waitOption, verboseOption}) {
             if (parser.isSet(option))
                 return usageError(tr("'summary' takes no option --%1.").arg(option.names().last()));
         }
@@ -138,7 +144,7 @@ int CommandLine::parse(const QStringList &arguments)
 
     if (command == QLatin1String("list")) {
         for (const QCommandLineOption &option :
-             {portOption, outputOption, germanOption, waitOption, noKeepOption}) {
+             {portOption, outputOption, germanOption, waitOption, noKeepOption, verboseOption}) {
             if (parser.isSet(option))
                 return usageError(tr("'list' takes no option --%1.").arg(option.names().last()));
         }
@@ -185,6 +191,7 @@ int CommandLine::run()
     options.output = parser.value(outputOption);
     options.german = parser.isSet(germanOption);
     options.keep = !parser.isSet(noKeepOption);
+    SerialDiagnostics::setEnabled(parser.isSet(verboseOption));
     if (!readWait(options)) {
         return usageError(tr("--wait needs a number of seconds greater than 0 and below "
                              "2147483, not '%1'.")
@@ -304,8 +311,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("raduz-lumadex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));
     // The serial layer's diagnostic lines would mix with the messages meant for the user and
-    // for scripts; QT_LOGGING_RULES="default.debug=true" brings them back.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    // for scripts; --verbose brings them back.
+    SerialDiagnostics::setEnabled(false);
     // The command line speaks English; its catalogue knows the singular of counted words
     // ("1 record"), which the source texts, written in the plural, do not.
     QTranslator english;

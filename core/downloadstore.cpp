@@ -1,5 +1,6 @@
 #include "downloadstore.h"
 
+#include "applicationidentity.h"
 #include "datafilewriter.h"
 #include "fileerrors.h"
 
@@ -11,10 +12,6 @@
 
 namespace {
 
-// The window's organisation and application names, which make its application data folder.
-// The command line has names of its own, yet keeps its downloads where the window shows them.
-const char OrganizationFolder[] = "Varnholt";
-const char ApplicationFolder[] = "Varnholt Raduz Quillon";
 const char StoreFolder[] = "downloads";
 
 QString portPart(const QString &port)
@@ -45,9 +42,11 @@ DownloadStore::DownloadStore(const QString &folder) : storeFolder(folder) {}
 
 QString DownloadStore::standardFolder()
 {
+    // The window's application data folder, made of its organisation and application names.
+    // The command line has names of its own, yet keeps its downloads where the window shows them.
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QLatin1Char('/') + QLatin1String(OrganizationFolder) + QLatin1Char('/') +
-           QLatin1String(ApplicationFolder) + QLatin1Char('/') + QLatin1String(StoreFolder);
+           QLatin1Char('/') + ApplicationIdentity::OrganizationName + QLatin1Char('/') +
+           ApplicationIdentity::ApplicationName + QLatin1Char('/') + QLatin1String(StoreFolder);
 }
 
 QString DownloadStore::fileName(const QDateTime &when, const QString &port)

@@ -1,21 +1,26 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
-#include "applicationicon.h"
 #include "busyindicator.h"
 #include "buttonshortcut.h"
+#include "desktopidentity.h"
 #include "dialoglanguage.h"
+#include "downloadstore.h"
+#include "filesaver.h"
 #include "helppage.h"
 #include "helpwindow.h"
+#include "keptdownloadsmenu.h"
+#include "openfailure.h"
 #include "outputpane.h"
-#include "portenumeration.h"
-#include "portinfo.h"
-#include "portwatcher.h"
+#include "portchooser.h"
+#include "programsettings.h"
+#include "resultsfile.h"
 #include "searchfolders.h"
-#include "settingskeys.h"
 #include "statustipfilter.h"
+#include "testerdownload.h"
 #include "translations.h"
-#include "typedport.h"
+#include "ui_mainwindow.h"
+#include "warningbox.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -23,9 +28,10 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -34,25 +40,26 @@ const char StatusBarStyle[] =
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), ui(std::make_unique<Ui::MainWindow>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
 
-    ui.cancelBtn->hide();
-    ui.openBtn->hide();
-    ui.saveBtn->hide();
+    ui->cancelBtn->hide();
+    ui->openBtn->hide();
+    ui->saveBtn->hide();
 
     // The German conversion is only offered to a German interface, and only once the user
     // has answered the question at a first save to a .csv name.
-    QVariant convertData;
+    std::optional<bool> convertData;
     if (QLocale().language() == QLocale::German)
-        convertData = QSettings().value(SettingsKeys::ConvertData);
-    if (convertData.isNull())
-        ui.menuCountrySettings->menuAction()->setVisible(false);
+        convertData = ProgramSettings::convertData();
+    if (!convertData)
+        ui->menuCountrySettings->menuAction()->setVisible(false);
     else
-        ui.actionConvertCsvData->setChecked(convertData.toBool());
+        ui->actionConvertCsvData->setChecked(*convertData);
 
-    setWindowIcon(applicationIcon());
+    setWindowIcon(DesktopIdentity::windowIcon());
 
     // Owned by the window; it only sits in the status bar while a download runs.
     progressBar = new BusyIndicator(this);
@@ -66,24 +73,20 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(par
 
     setUpKeyboard();
 
-    pane = new OutputPane(ui.outputTextEdit, &receivedData, this);
+    session = new TesterDownload(this);
+    pane = new OutputPane(ui->outputTextEdit, &receivedData, this);
 
-    ui.resultTable->showMessage(
+    ui->resultTable->showMessage(
         tr("The records appear here as a table after a download or when a file is opened."));
 
-    QSettings settings;
-    restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
-    restoreState(settings.value(SettingsKeys::MainWindowState).toByteArray(), 0);
+    keptDownloads = new KeptDownloadsMenu(ui->menuKeptDownloads, ui->actionShowAllDownloads, this);
 
-    // A device path typed earlier through Other Port... is offered again while it exists.
-    const QString storedPort = settings.value(SettingsKeys::DevicePortName).toString();
-    if (TypedPort::isOfferable(storedPort))
-        otherPortPath = storedPort;
-    rememberedIdentity = settings.value(SettingsKeys::DevicePortIdentity).toString();
+    restoreGeometry(ProgramSettings::windowGeometry());
+    restoreState(ProgramSettings::windowState(), 0);
 
+    portChooser = new PortChooser(ui->comPorts, this);
     refreshPorts();
-    portWatcher = new PortWatcher(this);
-    portWatcher->start(shownPorts);
+    portChooser->startWatching();
     connectSignals();
 
     statusBar()->showMessage(tr("Please select a port and connect your device"));
@@ -93,42 +96,50 @@ MainWindow::~MainWindow()
 {
     // A window destroyed without being closed still keeps what a download brought.
     cancelDownload();
-    QSettings settings;
-    settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
-    settings.setValue(SettingsKeys::MainWindowState, saveState(0));
-    settings.setValue(SettingsKeys::DevicePortName, currentPortName());
-    settings.setValue(SettingsKeys::DevicePortIdentity, currentPortIdentity());
+    ProgramSettings::setWindowPlacement(saveGeometry(), saveState(0));
+    portChooser->storeCurrentPort();
     delete progressBar;
 }
 
 void MainWindow::setUpKeyboard()
 {
-    ui.actionHelp->setShortcuts(QKeySequence::HelpContents);
-    ui.actionExit->setShortcuts(QKeySequence::Quit);
-    ui.actionRefreshPorts->setShortcuts(QKeySequence::Refresh);
+    ui->actionHelp->setShortcuts(QKeySequence::HelpContents);
+    ui->actionExit->setShortcuts(QKeySequence::Quit);
+    ui->actionRefreshPorts->setShortcuts(QKeySequence::Refresh);
     // The buttons' own shortcuts are their mnemonics; these act only while they are shown.
-    ButtonShortcut::create(QKeySequence::Save, ui.saveBtn, this);
-    ButtonShortcut::create(QKeySequence::Cancel, ui.cancelBtn, this);
+    ButtonShortcut::create(QKeySequence::Save, ui->saveBtn, this);
+    ButtonShortcut::create(QKeySequence::Cancel, ui->cancelBtn, this);
 }
 
 void MainWindow::connectSignals()
 {
-    connect(ui.actionExit, &QAction::triggered, this, &MainWindow::close);
-    connect(ui.actionChangeLanguage, &QAction::triggered, this, &MainWindow::changeLanguage);
-    connect(ui.actionRefreshPorts, &QAction::triggered, this, &MainWindow::refreshPorts);
-    connect(ui.actionOtherPort, &QAction::triggered, this, &MainWindow::chooseOtherPort);
-    connect(portWatcher, &PortWatcher::portsChanged, this, &MainWindow::portsChanged);
-    connect(ui.comPorts, &QComboBox::activated, this, &MainWindow::portActivated);
-    connect(ui.actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(ui.actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(ui.actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
-    connect(ui.downloadBtn, &QPushButton::clicked, this, &MainWindow::download);
-    connect(ui.cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
-    connect(ui.saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
-    connect(ui.openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
-    connect(ui.actionOpenFile, &QAction::triggered, this, &MainWindow::openResultsFile);
-    connect(ui.menuKeptDownloads, &QMenu::aboutToShow, this, &MainWindow::fillKeptDownloadsMenu);
-    connect(ui.actionShowAllDownloads, &QAction::triggered, this, &MainWindow::showAllDownloads);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::close);
+    connect(ui->actionChangeLanguage, &QAction::triggered, this, &MainWindow::changeLanguage);
+    connect(ui->actionRefreshPorts, &QAction::triggered, this, &MainWindow::refreshPorts);
+    connect(ui->actionOtherPort, &QAction::triggered, portChooser, &PortChooser::chooseOtherPort);
+    connect(portChooser, &PortChooser::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(ui->actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(ui->actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
+    connect(ui->downloadBtn, &QPushButton::clicked, this, &MainWindow::download);
+    connect(ui->cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
+    connect(session, &TesterDownload::received, this, &MainWindow::readyRead);
+    connect(session, &TesterDownload::finished, this, &MainWindow::readTimeOut);
+    connect(ui->saveBtn, &QPushButton::clicked, this, &MainWindow::saveFile);
+    connect(ui->openBtn, &QPushButton::clicked, this, &MainWindow::openFile);
+    connect(ui->actionOpenFile, &QAction::triggered, this, [this] {
+        const QString path = ResultsFile::choose(this);
+        if (!path.isEmpty())
+            openDataFile(path);
+    });
+    connect(keptDownloads, &KeptDownloadsMenu::chosen, this, &MainWindow::showKeptDownload);
+}
+
+const QByteArray &MainWindow::downloadedData() const
+{
+    // While a download runs its bytes grow in the session; the window takes them at its end.
+    return isDownloading() ? session->data() : receivedData;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -136,6 +147,230 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Closing ends a running download as Cancel does: what arrived is kept, nothing is asked.
     cancelDownload();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::refreshPorts()
+{
+    portChooser->refresh();
+}
+
+void MainWindow::download()
+{
+    ui->downloadBtn->hide();
+    ui->cancelBtn->show();
+    ui->openBtn->hide();
+    ui->saveBtn->hide();
+
+    ui->actionRefreshPorts->setEnabled(false);
+    ui->actionChangeLanguage->setEnabled(false);
+    ui->actionOpenFile->setEnabled(false);
+    ui->comPorts->setEnabled(false);
+
+    statusBar()->showMessage(tr("Now initiate the download on the tester"));
+    statusBar()->addPermanentWidget(progressBar, 0);
+    progressBar->show();
+
+    const QString portName = portChooser->currentDevicePath();
+    // Kept now rather than only when the window closes, so a crash or a power cut in the
+    // field does not lose which adapter was used.
+    portChooser->storeCurrentPort();
+    portChooser->setLocked(true);
+
+    if (session->start(portName)) {
+        serialDevice = session->device();
+        // Cleared only now: a failed attempt leaves the previous download to be saved.
+        dataReceived = false;
+        receivedData.clear();
+        pane->clear(&session->data());
+        keptPath.clear();
+        keepError.clear();
+        ui->resultTable->showMessage(tr("The table is built when the download has ended."));
+        ui->menuKeptDownloads->setEnabled(false);
+        return;
+    }
+
+    const QString path = portName.isEmpty() ? QString() : session->openedPath();
+    showWarning(OpenFailure::message(), OpenFailure::explanation(path, session->openErrorCode()));
+    restoreControls();
+    showTable();
+}
+
+void MainWindow::cancelDownload()
+{
+    if (!serialDevice)
+        return;
+    session->cancel();
+}
+
+void MainWindow::readyRead()
+{
+    if (!session->data().isEmpty())
+        dataReceived = true;
+
+    // This runs for every announcement, dozens of times a second; setting the message it already
+    // shows would lay out and repaint the status bar every time for nothing.
+    const QString downloading = tr("Downloading...");
+    if (statusBar()->currentMessage() != downloading)
+        statusBar()->showMessage(downloading);
+
+    pane->dataArrived();
+}
+
+void MainWindow::readTimeOut()
+{
+    serialDevice = nullptr;
+    // The session's bytes, shared rather than copied: it no longer adds to them.
+    receivedData = session->data();
+    dataReceived = !receivedData.isEmpty();
+    pane->finish();
+    ui->menuKeptDownloads->setEnabled(true);
+    restoreControls();
+
+    keptPath = session->keptPath();
+    keepError = session->keepError();
+    // Its status message comes last, as the one that matters most.
+    showKeptMessage();
+    // Also a cancelled or lost download: the table shows what arrived.
+    showTable();
+
+    switch (session->outcome()) {
+    case TesterDownload::Outcome::Complete:
+        // Let the restored window repaint before the modal save dialog opens.
+        QCoreApplication::processEvents();
+        saveFile();
+        break;
+    case TesterDownload::Outcome::LineLost:
+        showWarning(tr("The connection to the tester was lost."),
+                    tr("The data received so far may be incomplete."));
+        if (dataReceived)
+            saveFile();
+        break;
+    case TesterDownload::Outcome::Cancelled:
+    case TesterDownload::Outcome::NoData:
+    case TesterDownload::Outcome::OpenFailed:
+    case TesterDownload::Outcome::None:
+        break;
+    }
+}
+
+void MainWindow::restoreControls()
+{
+    ui->downloadBtn->show();
+    ui->cancelBtn->hide();
+    ui->openBtn->setVisible(!receivedData.isEmpty());
+    ui->saveBtn->setVisible(dataReceived);
+
+    ui->actionRefreshPorts->setEnabled(true);
+    ui->actionChangeLanguage->setEnabled(true);
+    ui->actionOpenFile->setEnabled(true);
+    ui->comPorts->setEnabled(true);
+
+    statusBar()->clearMessage();
+    statusBar()->removeWidget(progressBar);
+    // Ports that came or went meanwhile are shown now.
+    portChooser->setLocked(false);
+}
+
+void MainWindow::showTable()
+{
+    if (receivedData.isEmpty())
+        ui->resultTable->showMessage(tr("No data has been received."));
+    else
+        ui->resultTable->showData(receivedData);
+}
+
+void MainWindow::saveFile()
+{
+    const FileSaver::Result result = FileSaver::save(this, receivedData, &lastFilePath);
+    switch (result) {
+    case FileSaver::Result::Saved:
+        break;
+    case FileSaver::Result::Cancelled:
+    case FileSaver::Result::Failed:
+        // The data is not saved: the user learns again where it is kept.
+        showKeptMessage();
+        return;
+    case FileSaver::Result::ReplaceDeclined:
+        return;
+    }
+
+    ui->openBtn->show();
+    // Where a reply ends cannot be known from its bytes, so nothing is guessed; but a last
+    // line without its line end was most likely cut off. That is said instead of the success,
+    // which Open already shows, since both would not fit the status bar of a small window,
+    // and it stays until replaced.
+    if (receivedData.endsWith('\n')) {
+        statusBar()->showMessage(tr("File successfully saved"), 3000);
+    } else {
+        statusBar()->showMessage(
+            tr("The reply did not end with a complete line; it may be incomplete."));
+    }
+}
+
+void MainWindow::openFile()
+{
+    // After a cancelled save dialog there is nothing to open.
+    if (lastFilePath.isEmpty())
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(lastFilePath))) {
+        showWarning(tr("No application could open \"%1\".").arg(lastFilePath),
+                    tr("Open the file from the file manager, or choose an application for this "
+                       "file type in the desktop's settings."));
+    }
+}
+
+void MainWindow::convertDataToggled(bool checked)
+{
+    ProgramSettings::setConvertData(checked);
+}
+
+bool MainWindow::openDataFile(const QString &path)
+{
+    if (isDownloading())
+        return false;
+    QByteArray data;
+    if (!ResultsFile::read(this, path, &data))
+        return false;
+
+    receivedData = data;
+    dataReceived = !data.isEmpty();
+    pane->clear(&receivedData);
+    pane->dataArrived();
+    pane->finish();
+    ui->resultTable->showData(data);
+
+    // Not a download of this window's: no kept copy stands behind it.
+    keptPath.clear();
+    keepError.clear();
+    // Open then starts the file's own program on it, as after a save.
+    lastFilePath = path;
+    ui->openBtn->show();
+    ui->saveBtn->setVisible(dataReceived);
+    statusBar()->showMessage(tr("Opened \"%1\"").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void MainWindow::showKeptDownload(const QString &path)
+{
+    if (!openDataFile(path))
+        return;
+    keptPath = path;
+    showKeptMessage();
+}
+
+void MainWindow::showKeptMessage()
+{
+    if (!keptPath.isEmpty())
+        statusBar()->showMessage(tr("The download is kept in %1").arg(keptPath));
+    else if (!keepError.isEmpty())
+        statusBar()->showMessage(tr("The download could not be kept in %1: %2")
+                                     .arg(DownloadStore::standardFolder(), keepError));
+}
+
+// Failures are told in a warning box of the window's own, with OK only.
+void MainWindow::showWarning(const QString &text, const QString &informativeText)
+{
+    WarningBox::show(this, text, informativeText);
 }
 
 void MainWindow::changeLanguage()

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "portinfo.h"
-#include "ui_mainwindow.h"
-
 #include <QByteArray>
-#include <QList>
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class QCloseEvent;
 class BusyIndicator;
+class KeptDownloadsMenu;
 class OutputPane;
-class PortWatcher;
+class PortChooser;
+class TesterDownload;
 
 namespace Cv {
 class WinSerialDeviceAsync;
+}
+
+namespace Ui {
+class MainWindow;
 }
 
 // The application's single window: picks a port, downloads the tester's stored results and
@@ -31,7 +35,7 @@ public:
     bool isRestartRequested() const { return restartRequested; }
 
     // The bytes of the current or last download, exactly as they came from the line.
-    const QByteArray &downloadedData() const { return receivedData; }
+    const QByteArray &downloadedData() const;
     bool isDownloading() const { return serialDevice != nullptr; }
     // Where the current data is kept in the store of kept downloads; empty when it is not.
     QString keptDownloadPath() const { return keptPath; }
@@ -47,67 +51,42 @@ protected:
 private slots:
     void changeLanguage();
     void refreshPorts();
-    void chooseOtherPort();
-    void portsChanged();
-    void portActivated(int index);
     void download();
     void cancelDownload();
+    // The session's news: readyRead() of bytes taken from the line, readTimeOut() of the end
+    // of the download, at the silence after data or otherwise.
     void readyRead();
     void readTimeOut();
     void openFile();
-    void openResultsFile();
     void saveFile();
     void showAbout();
     void showHelp();
     void convertDataToggled(bool checked);
-    void fillKeptDownloadsMenu();
-    void showAllDownloads();
 
 private:
-    // What the chooser's entries carry besides their text.
-    enum PortRole {
-        DevicePathRole = Qt::UserRole, // what the download opens
-        PortNameRole,                  // what the settings store keeps
-        IdentityRole,                  // the adapter's stable identity, if it has one
-    };
-
     void setUpKeyboard();
     void connectSignals();
-    void showPorts(const QList<PortInfo> &ports, const QStringList &appeared);
-    void addPortEntry(const PortInfo &info);
-    QString currentPortName() const;
-    QString currentPortIdentity() const;
-    void rememberCurrentPort();
-    void storeCurrentPort();
-    void endLostDownload();
-    bool askConvertToGerman();
-    bool askReplace(const QString &path);
+    void restoreControls();
     void showWarning(const QString &text, const QString &informativeText);
-    void keepDownload(const QString &port);
     void showKeptMessage();
     void showKeptDownload(const QString &path);
     void showTable();
 
-    Ui::MainWindow ui;
+    const std::unique_ptr<Ui::MainWindow> ui;
     bool restartRequested = false;
     Cv::WinSerialDeviceAsync *serialDevice = nullptr;
     bool dataReceived = false;
     QByteArray receivedData;
     BusyIndicator *progressBar = nullptr;
     QString lastFilePath;
-    QString keptPath;
-    QString keepError;
 
+    // Runs the downloads; serialDevice is its device while one runs.
+    TesterDownload *session = nullptr;
     // Shows the received bytes in outputTextEdit at display rate.
     OutputPane *pane = nullptr;
-
-    // Plug-in detection and what the chooser was last built from. Changes seen during a
-    // download wait for its end.
-    PortWatcher *portWatcher = nullptr;
-    QList<PortInfo> shownPorts;
-    bool portsChangedMeanwhile = false;
-    // A device path typed through Tools > Other Port..., offered beside the listed ports.
-    QString otherPortPath;
-    // The stable identity of the adapter the user chose last, found again under a new name.
-    QString rememberedIdentity;
+    PortChooser *portChooser = nullptr;
+    KeptDownloadsMenu *keptDownloads = nullptr;
+    // Where the current data is kept, or why it could not be.
+    QString keptPath;
+    QString keepError;
 };

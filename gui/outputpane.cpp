@@ -10,6 +10,12 @@ OutputPane::OutputPane(OutputView *view, const QByteArray *received, QObject *pa
     connect(&timer, &QTimer::timeout, this, &OutputPane::showNext);
 }
 
+void OutputPane::clear(const QByteArray *bytes)
+{
+    received = bytes;
+    clear();
+}
+
 void OutputPane::clear()
 {
     timer.stop();

@@ -35,6 +35,8 @@ public:
 
     // Empties the view: a new download starts, and `received` has been emptied.
     void clear();
+    // Empties the view and shows the bytes that arrive in `bytes` from now on instead.
+    void clear(const QByteArray *bytes);
     // More bytes have arrived in `received`; they are shown at the next display tick.
     void dataArrived();
     // One display tick: shows up to SliceBytes of the pending bytes.
@@ -49,7 +51,7 @@ private:
     OutputView *const view;
     // The download's bytes; those from `shown` on wait for the view. They are read from there
     // rather than copied, so a flood is not kept twice while the view catches up.
-    const QByteArray *const received;
+    const QByteArray *received;
     qint64 shown = 0;
     QTimer timer;
     // The length of the unbroken run at the end of the view.

@@ -1,12 +1,10 @@
 #include "winserialdevice.h"
 
 #include "portsettings.h"
+#include "serialdiagnostics.h"
 #include "systemname.h"
 
-#include <QDebug>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace Cv {
@@ -61,7 +59,7 @@ DCB *WinSerialDevice::controlBlock() const
 bool WinSerialDevice::open(QIODevice::OpenMode mode, int readTimeout, int writeTimeout)
 {
     const QString path = devicePath();
-    qDebug("Win32SerialDevice::open()\n");
+    SerialDiagnostics::debugLine(QStringLiteral("Win32SerialDevice::open()\n"));
 
     const QByteArray pathBytes = SystemName::toBytes(path);
     if (!port.open(std::string(pathBytes.constData(), size_t(pathBytes.size()))))
@@ -120,7 +118,7 @@ void WinSerialDevice::close()
 
 void WinSerialDevice::closePort()
 {
-    qDebug("Win32SerialDevice::close()");
+    SerialDiagnostics::debugLine(QStringLiteral("Win32SerialDevice::close()"));
     if (isOpen())
         QIODevice::close();
     port.close();
@@ -160,7 +158,7 @@ qint64 WinSerialDevice::writeData(const char *data, qint64 size)
     port.flush();
     if (!written) {
         reportFailure(WriteFailedText, port.lastError());
-        qDebug("%s", qPrintable(errorString()));
+        SerialDiagnostics::debugLine(errorString());
         return -1;
     }
     return count;
@@ -178,10 +176,8 @@ void WinSerialDevice::reportFailure(const char *text, int code)
 
 void WinSerialDevice::reportError(const QString &message)
 {
-    const QByteArray bytes = message.toLocal8Bit();
     // No line end: the message goes out exactly as it is stored.
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    SerialDiagnostics::failure(message);
     setErrorString(message);
 }
 

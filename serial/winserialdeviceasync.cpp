@@ -119,17 +119,10 @@ QString WinSerialDeviceAsync::devicePath() const
     return device->devicePath();
 }
 
-QString WinSerialDeviceAsync::serialErrorString() const
+int WinSerialDeviceAsync::serialErrorCode() const
 {
     // While the worker runs, the serial device's own fields belong to it; the worker keeps a
     // copy under its lock.
-    if (thread->isRunning())
-        return thread->lastErrorString();
-    return device->errorString();
-}
-
-int WinSerialDeviceAsync::serialErrorCode() const
-{
     if (thread->isRunning())
         return thread->lastErrorCode();
     return device->lastErrorCode();
@@ -138,11 +131,6 @@ int WinSerialDeviceAsync::serialErrorCode() const
 bool WinSerialDeviceAsync::lineFailed() const
 {
     return thread->lineFailed();
-}
-
-QString WinSerialDeviceAsync::lineErrorString() const
-{
-    return thread->lineErrorString();
 }
 
 } // namespace Cv

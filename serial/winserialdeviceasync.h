@@ -36,14 +36,12 @@ public:
 
     // The path that open uses for the port name.
     QString devicePath() const;
-    // The serial device's message and system error code for its last failure: after a failed
-    // open, or for a read or write that failed while the device was open.
-    QString serialErrorString() const;
+    // The system error code of the serial device's last failure: after a failed open, or for a
+    // read or write that failed while the device was open.
     int serialErrorCode() const;
     // Whether a read has failed since the last open: the line is lost (hang-up, unplugged
     // adapter). A failed read is announced like silence, with readTimeOut().
     bool lineFailed() const;
-    QString lineErrorString() const;
 
 signals:
     void readTimeOut();

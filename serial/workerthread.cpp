@@ -76,8 +76,6 @@ void WorkerThread::clearForStart()
     QMutexLocker locker(&dataMutex);
     stopRequested = false;
     failedLine = false;
-    failedLineMessage.clear();
-    lastFailureMessage.clear();
     lastFailureCode = 0;
 }
 
@@ -105,18 +103,6 @@ bool WorkerThread::lineFailed() const
     return failedLine;
 }
 
-QString WorkerThread::lineErrorString() const
-{
-    QMutexLocker locker(&dataMutex);
-    return failedLineMessage;
-}
-
-QString WorkerThread::lastErrorString() const
-{
-    QMutexLocker locker(&dataMutex);
-    return lastFailureMessage;
-}
-
 int WorkerThread::lastErrorCode() const
 {
     QMutexLocker locker(&dataMutex);
@@ -131,15 +117,11 @@ bool WorkerThread::isStopRequested()
 
 void WorkerThread::noteFailure(bool readFailed)
 {
-    const QString message = device->errorString();
     const int code = device->lastErrorCode();
     QMutexLocker locker(&dataMutex);
-    lastFailureMessage = message;
     lastFailureCode = code;
-    if (readFailed) {
+    if (readFailed)
         failedLine = true;
-        failedLineMessage = message;
-    }
 }
 
 void WorkerThread::run()

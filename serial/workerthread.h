@@ -46,11 +46,10 @@ public:
     void setGatherTime(int ms);
     int gatherTime() const;
 
-    // Whether a read has failed since clearForStart(), and the serial device's message for it.
+    // Whether a read has failed since clearForStart().
     bool lineFailed() const;
-    QString lineErrorString() const;
-    // The serial device's last failure while this thread runs (read or write), with its code.
-    QString lastErrorString() const;
+    // The system error code of the serial device's last failure while this thread runs (read
+    // or write).
     int lastErrorCode() const;
 
 signals:
@@ -83,8 +82,6 @@ private:
     // Guarded by dataMutex as well.
     QWaitCondition stopCondition;
     bool failedLine = false;
-    QString failedLineMessage;
-    QString lastFailureMessage;
     int lastFailureCode = 0;
 };
 

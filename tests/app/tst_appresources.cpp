@@ -1,4 +1,5 @@
 #include "applicationidentity.h"
+#include "desktopidentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ private slots:
 void AppResourcesTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ApplicationIdentity::apply();
+    DesktopIdentity::apply();
 }
 
 void AppResourcesTest::identity()

@@ -314,7 +314,7 @@ void PackageTest::tools_data()
         << "bash" << harness + QStringList{""} << "list download summary";
     QTest::newRow("completion: download's options")
         << "bash" << harness + QStringList{"download", "--"}
-        << "--port --output --german --wait --help";
+        << "--port --output --german --wait --no-keep --verbose --help";
     QTest::newRow("completion: ports from list")
         << "bash" << harness + QStringList{"download", "--port", ""} << "auto ttyUSB0 ttyS4";
     QTest::newRow("completion: summary's files")

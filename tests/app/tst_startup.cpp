@@ -1,4 +1,4 @@
-#include "applicationidentity.h"
+#include "desktopidentity.h"
 #include "dialoglanguage.h"
 #include "mainwindow.h"
 #include "portenumeration.h"
@@ -90,7 +90,7 @@ static QString builtCatalogue(const QString &name)
 void StartUpTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ApplicationIdentity::apply();
+    DesktopIdentity::apply();
     // Two adapters the chooser can offer, none of the machine's real ports.
     sysfs.addFtdiAdapter(QStringLiteral("ttyUSB0"));
     sysfs.addFtdiAdapter(QStringLiteral("ttyUSB1"));

@@ -1,6 +1,7 @@
 #include "dialoglanguage.h"
 #include "searchfolders.h"
 #include "settingskeys.h"
+#include "startup.h"
 #include "translations.h"
 
 #include <QComboBox>

@@ -244,6 +244,8 @@ private slots:
     void portNotOpened_data();
     void portNotOpened();
     void portInUse();
+    void serialDiagnosticsOnlyWhenVerbose_data();
+    void serialDiagnosticsOnlyWhenVerbose();
     void outputNotWritten_data();
     void outputNotWritten();
     void fullDisk();
@@ -805,6 +807,59 @@ void CliTest::portInUse()
     QVERIFY(first.finish());
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(first.standardOutput(), mixedReply());
+}
+
+void CliTest::serialDiagnosticsOnlyWhenVerbose_data()
+{
+    QTest::addColumn<bool>("verbose");
+    QTest::addColumn<bool>("lineLost"); // else the port is missing
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("ownWords");
+
+    const QString openFailed =
+        "Win32SerialDevice::open failed with error: " + QString::number(ENOENT);
+    const QString readFailed =
+        "Win32SerialDevice::readData failed with error: " + QString::number(EIO);
+    const QString lost = "raduz-lumadex-cli: The connection to the tester was lost";
+    const QString notOpened = "raduz-lumadex-cli: " + OpenFailure::message();
+    QTest::newRow("missing port") << false << false << openFailed << notOpened;
+    QTest::newRow("missing port, --verbose") << true << false << openFailed << notOpened;
+    QTest::newRow("line lost") << false << true << readFailed << lost;
+    QTest::newRow("line lost, --verbose") << true << true << readFailed << lost;
+}
+
+// The serial layer's own lines reach standard error only when asked for, as the window writes
+// them; the program says what happened in its own words, on a line of its own, either way.
+void CliTest::serialDiagnosticsOnlyWhenVerbose()
+{
+    QFETCH(bool, verbose);
+    QFETCH(bool, lineLost);
+    QFETCH(QString, failure);
+    QFETCH(QString, ownWords);
+
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    QStringList arguments{"download", "--port",
+                          lineLost ? tester.slavePath() : work->filePath("ttyGone")};
+    if (verbose)
+        arguments << "--verbose";
+    CliRun run(arguments);
+    if (lineLost) {
+        QVERIFY(tester.waitForReceived(Commands, 20000));
+        tester.hangUp();
+    }
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), lineLost ? 5 : 1);
+
+    const QString error = run.standardError();
+    QVERIFY2(error.contains('\n' + ownWords) || error.startsWith(ownWords), qPrintable(error));
+    if (!verbose) {
+        QVERIFY2(!error.contains("Win32SerialDevice"), qPrintable(error));
+        return;
+    }
+    QVERIFY2(error.contains("Win32SerialDevice::open()\n"), qPrintable(error));
+    QVERIFY2(error.contains("Win32SerialDevice::close()\n"), qPrintable(error));
+    QVERIFY2(error.contains(failure), qPrintable(error));
 }
 
 void CliTest::outputNotWritten_data()

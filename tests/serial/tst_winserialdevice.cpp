@@ -2,6 +2,7 @@
 #include "messagelog.h"
 #include "portsettings.h"
 #include "ptytester.h"
+#include "serialdiagnostics.h"
 #include "stderrcapture.h"
 #include "systemname.h"
 #include "winserialdevice.h"
@@ -46,6 +47,8 @@ private slots:
     void hangUp_data();
     void hangUp();
     void failedWriteAfterHangUp();
+    void diagnosticsSwitchedOff_data();
+    void diagnosticsSwitchedOff();
 };
 
 // The download's line: 9600 baud, 8N1, no flow control, DTR and RTS raised.
@@ -464,6 +467,65 @@ void WinSerialDeviceTest::failedWriteAfterHangUp()
     QCOMPARE(stderrCapture.text(), message.toLocal8Bit());
     // The same text goes to the debug output as well.
     QCOMPARE(log.count(message), 1);
+}
+
+enum class Failure { Open, Read, Write };
+
+// The serial layer's diagnostics switched off while it exists, on again however a test ends.
+struct DiagnosticsOff
+{
+    DiagnosticsOff() { SerialDiagnostics::setEnabled(false); }
+    ~DiagnosticsOff() { SerialDiagnostics::setEnabled(true); }
+    DiagnosticsOff(const DiagnosticsOff &) = delete;
+    DiagnosticsOff &operator=(const DiagnosticsOff &) = delete;
+};
+Q_DECLARE_METATYPE(Failure)
+
+void WinSerialDeviceTest::diagnosticsSwitchedOff_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("open") << Failure::Open
+                          << "Win32SerialDevice::open failed with error: " +
+                                 QString::number(ENOENT);
+    QTest::newRow("read") << Failure::Read
+                          << "Win32SerialDevice::readData failed with error: " +
+                                 QString::number(EIO);
+    QTest::newRow("write") << Failure::Write
+                           << "Win32SerialDevice::writeData failed with error: " +
+                                  QString::number(EIO);
+}
+
+// Switched off, the layer writes nothing of its own, neither the debug lines nor its failures;
+// the device still keeps the failure for its user.
+void WinSerialDeviceTest::diagnosticsSwitchedOff()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, message);
+
+    PtyTester tester;
+    QVERIFY(tester.isOpen());
+    MessageLog log;
+    StderrCapture stderrCapture;
+    QVERIFY(stderrCapture.isActive());
+    const DiagnosticsOff off;
+    {
+        WinSerialDevice device(failure == Failure::Open ? QStringLiteral("/nonexistent/ttyUSB9")
+                                                        : tester.slavePath());
+        const bool opened = device.open(QIODevice::ReadWrite, 50, 50);
+        QCOMPARE(opened, failure != Failure::Open);
+        tester.hangUp();
+        char buffer[16];
+        if (failure == Failure::Read)
+            QCOMPARE(device.read(buffer, sizeof buffer), qint64(-1));
+        if (failure == Failure::Write)
+            QCOMPARE(device.write("SYST:REM\r\n"), qint64(-1));
+        QCOMPARE(device.errorString(), message);
+    }
+    stderrCapture.restore();
+
+    QCOMPARE(stderrCapture.text(), QByteArray());
+    QCOMPARE(log.messages(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(WinSerialDeviceTest)

@@ -96,7 +96,6 @@ void WinSerialDeviceAsyncTest::missingPort()
     QCOMPARE(stderrCapture.text(), message.toLocal8Bit());
     QVERIFY(!device->isOpen());
     QVERIFY(!workerOf(device)->isRunning());
-    QCOMPARE(device->serialErrorString(), message);
     QCOMPARE(device->serialErrorCode(), ENOENT);
     QVERIFY(!device->lineFailed());
     QCOMPARE(log.messages(), QStringList({OpenLine, CloseLine}));
@@ -457,7 +456,6 @@ void WinSerialDeviceAsyncTest::lineLost()
         QCOMPARE(received, before);
     }
     QVERIFY(!device.lineFailed());
-    QCOMPARE(device.lineErrorString(), QString());
 
     StderrCapture stderrCapture;
     QSignalSpy timeOuts(&device, &WinSerialDeviceAsync::readTimeOut);
@@ -475,8 +473,6 @@ void WinSerialDeviceAsyncTest::lineLost()
     QCOMPARE(readyReads.load(), readyReadsBefore);
 
     const QString message = ReadFailed + QString::number(EIO);
-    QCOMPARE(device.lineErrorString(), message);
-    QCOMPARE(device.serialErrorString(), message);
     QCOMPARE(device.serialErrorCode(), EIO);
 
     timer.restart();
@@ -514,7 +510,7 @@ void WinSerialDeviceAsyncTest::reopenClearsLineFailure()
     QVERIFY(QFile::link(working.slavePath(), link));
     QVERIFY(device.open(QIODevice::ReadWrite));
     QVERIFY(!device.lineFailed());
-    QCOMPARE(device.lineErrorString(), QString());
+    QCOMPARE(device.serialErrorCode(), 0);
     QVERIFY(working.send("ok"));
     QTRY_COMPARE_WITH_TIMEOUT(device.bytesAvailable(), qint64(2), 10000);
     QVERIFY(!device.lineFailed());

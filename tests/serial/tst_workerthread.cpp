@@ -209,8 +209,6 @@ void WorkerThreadTest::failedReadsArePaced()
     QVERIFY(thread.lineFailed());
     const QString message =
         "Win32SerialDevice::readData failed with error: " + QString::number(EIO);
-    QCOMPARE(thread.lineErrorString(), message);
-    QCOMPARE(thread.lastErrorString(), message);
     QCOMPARE(thread.lastErrorCode(), EIO);
     QVERIFY(stderrCapture.text().startsWith(message.toLocal8Bit()));
 }

@@ -53,9 +53,6 @@ public:
     // Ends the wait() in progress, or else the next one; safe from any thread.
     void wakeUp();
 
-    // How many bytes the program has not read yet, or -1 when that cannot be told.
-    qint64 bytesUnread();
-
     // The slave side's settings, that is the line as the program has set it up.
     bool lineSettings(LineSettings *out);
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -206,21 +205,6 @@ void PseudoTerminal::wakeUp()
     // A full pipe already holds a wake-up; nothing else can be done from any thread.
     if (::write(wakeWrite, &byte, 1) == -1 && errno != EAGAIN)
         qWarning("PseudoTerminal: wake-up failed: %s", strerror(errno));
-}
-
-qint64 PseudoTerminal::bytesUnread()
-{
-    // The master cannot see the slave side's input queue; a descriptor of the slave side can.
-    // It is held only for the question: held any longer it would hide the program's close.
-    // A program that holds the line exclusively makes this fail, which is why it may.
-    const int slave = ::open(slaveDevicePath.toLocal8Bit().constData(),
-                             O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (slave == -1)
-        return -1;
-    int count = 0;
-    const int rc = ::ioctl(slave, FIONREAD, &count);
-    closeRetrying(slave);
-    return rc == -1 ? -1 : count;
 }
 
 static int baudRateOf(speed_t speed)

@@ -1,11 +1,21 @@
-#include "applicationicon.h"
+#include "desktopidentity.h"
 
 #include "applicationidentity.h"
 #include "searchfolders.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
-QIcon applicationIcon()
+namespace DesktopIdentity {
+
+void apply()
+{
+    ApplicationIdentity::apply();
+    QGuiApplication::setApplicationDisplayName(ApplicationIdentity::DisplayName);
+    QGuiApplication::setDesktopFileName(ApplicationIdentity::DesktopFileName);
+}
+
+QIcon windowIcon()
 {
     const QString scalable = installedShareFolder() +
                              QStringLiteral("/icons/hicolor/scalable/apps/") +
@@ -18,3 +28,5 @@ QIcon applicationIcon()
     }
     return QIcon(QStringLiteral(":/VarnholtQuillon.png"));
 }
+
+} // namespace DesktopIdentity

@@ -1,19 +1,20 @@
 #include "dialoglanguage.h"
 
-#include "settingskeys.h"
+#include "programsettings.h"
 #include "translations.h"
+#include "ui_dialoglanguage.h"
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 
-DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent) : QDialog(parent)
+DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::DialogLanguage>())
 {
-    const QString storedPath = QSettings().value(SettingsKeys::DialogLanguageFilePath).toString();
+    const QString storedPath = ProgramSettings::languageFilePath();
     // Compared as files: the choice may have been stored relative to another working
     // directory, or in full while the list names it relative to this one.
     const QString storedFile = resolvedStoredCatalogue(storedPath);
-    ui.setupUi(this);
+    ui->setupUi(this);
 
     // The system's language, not the default locale: at a first start they are the same, and
     // later the stored path decides anyway.
@@ -25,9 +26,9 @@ DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent) : QDialog(pa
         const QString code = catalogueLanguageCode(path);
         const QLocale locale(code);
 
-        ui.languageCombo->addItem(QLocale::languageToString(locale.language()));
-        ui.languageCombo->setItemData(n, path, Qt::UserRole);
-        ui.languageCombo->setItemData(n, code, Qt::UserRole + 1);
+        ui->languageCombo->addItem(QLocale::languageToString(locale.language()));
+        ui->languageCombo->setItemData(n, path, Qt::UserRole);
+        ui->languageCombo->setItemData(n, code, Qt::UserRole + 1);
 
         // Later matches win, so of two catalogues in the system's language the last is taken.
         const bool matches =
@@ -35,7 +36,7 @@ DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent) : QDialog(pa
                 ? locale.language() == system.language()
                 : !storedFile.isEmpty() && QFileInfo(path).canonicalFilePath() == storedFile;
         if (matches)
-            ui.languageCombo->setCurrentIndex(n);
+            ui->languageCombo->setCurrentIndex(n);
     }
 }
 
@@ -43,23 +44,21 @@ DialogLanguage::~DialogLanguage() = default;
 
 QString DialogLanguage::selectedFilePath() const
 {
-    return ui.languageCombo->currentData(Qt::UserRole).toString();
+    return ui->languageCombo->currentData(Qt::UserRole).toString();
 }
 
 QString DialogLanguage::selectedIso639Code() const
 {
-    return ui.languageCombo->currentData(Qt::UserRole + 1).toString();
+    return ui->languageCombo->currentData(Qt::UserRole + 1).toString();
 }
 
 int DialogLanguage::languageCount() const
 {
-    return ui.languageCombo->count();
+    return ui->languageCombo->count();
 }
 
 void DialogLanguage::accept()
 {
-    QSettings settings;
-    settings.setValue(SettingsKeys::DialogLanguageFilePath, selectedFilePath());
-    settings.setValue(SettingsKeys::DialogLanguageIso639Code, selectedIso639Code());
+    ProgramSettings::setLanguage(selectedFilePath(), selectedIso639Code());
     QDialog::accept();
 }

@@ -1,58 +1,15 @@
 #include "translations.h"
 
-#include "dialoglanguage.h"
 #include "searchfolders.h"
 #include "settingskeys.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSettings>
 #include <QTranslator>
-
-#include <memory>
 
 static QString catalogueFolderIn(const QString &folder)
 {
     return folder + QLatin1Char('/') + SettingsKeys::TranslationsDirectory;
-}
-
-bool installTranslations(QObject *owner, const QString &dir)
-{
-    auto *application = new QTranslator(owner);
-    const bool loaded = loadApplicationTranslation(application, dir);
-    if (loaded)
-        QCoreApplication::installTranslator(application);
-
-    // Without a chosen language this is the language in force before, at a first start the
-    // system's, so the toolkit's own dialogs still speak it where a catalogue exists.
-    const QString language = QLocale().name().left(2);
-    auto *toolkit = new QTranslator(owner);
-    if (toolkit->load(QStringLiteral("%1/qt_%2.qm").arg(dir, language)))
-        QCoreApplication::installTranslator(toolkit);
-
-    return loaded;
-}
-
-bool loadApplicationTranslation(QTranslator *translator, const QString &dir)
-{
-    const QString stored = QSettings().value(SettingsKeys::DialogLanguageFilePath).toString();
-    if (!loadStoredCatalogue(translator, stored)) {
-        auto dialog = std::make_unique<DialogLanguage>(dir);
-        if (dialog->languageCount() == 0)
-            return false;
-        if (dialog->exec() == QDialog::Rejected)
-            return false;
-        const QString chosen = dialog->selectedFilePath();
-        dialog.reset();
-        if (!translator->load(chosen))
-            return false;
-    }
-
-    QLocale::setDefault(
-        QLocale(QSettings().value(SettingsKeys::DialogLanguageIso639Code).toString()));
-    return true;
 }
 
 QStringList applicationCatalogues(const QString &dir)

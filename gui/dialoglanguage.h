@@ -1,9 +1,13 @@
 #pragma once
 
-#include "ui_dialoglanguage.h"
-
 #include <QDialog>
 #include <QString>
+
+#include <memory>
+
+namespace Ui {
+class DialogLanguage;
+}
 
 // Lets the user pick the interface language from the application catalogues in one folder.
 // OK stores the choice; it takes effect when the next main window is built.
@@ -25,5 +29,5 @@ public:
     void accept() override;
 
 private:
-    Ui::DialogLanguage ui;
+    const std::unique_ptr<Ui::DialogLanguage> ui;
 };

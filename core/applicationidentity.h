@@ -3,7 +3,8 @@
 #include <QString>
 
 // Who the program is to the toolkit. The organisation and application names address the
-// settings store, so changing either moves every stored choice.
+// settings store and the application data folder, so changing either moves every stored choice
+// and every kept download.
 namespace ApplicationIdentity {
 
 extern const QString OrganizationName;
@@ -16,7 +17,8 @@ extern const QString Version;
 // The .desktop entry's name without its suffix; Wayland matches the window to it for the icon.
 extern const QString DesktopFileName;
 
-// Sets all of the above on the running application, before anything opens the settings store.
+// Sets the organisation and application names, domain and version on the running application,
+// before anything opens the settings store. The desktop's part is DesktopIdentity's.
 void apply();
 
 } // namespace ApplicationIdentity

@@ -1,9 +1,7 @@
-// Opening a file of results into the Text and Table views, as if it had just been downloaded.
-#include "mainwindow.h"
+#include "resultsfile.h"
 
-#include "outputpane.h"
-
-#include "settingskeys.h"
+#include "programsettings.h"
+#include "warningbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,40 +9,31 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
-#include <QStatusBar>
 
 // Beyond this a file takes a while to read and show, and memory several times its size.
 static constexpr qint64 LargeFileBytes = 64 * 1024 * 1024;
 
-void MainWindow::openResultsFile()
+QString ResultsFile::choose(QWidget *parent)
 {
     const QString filters = QStringLiteral("%1;;%2;;%3")
                                 .arg(tr("Comma Separated Value files (*.csv)"))
                                 .arg(tr("Text files (*.txt)"))
                                 .arg(tr("All files (*)"));
-    const QString lastSaved =
-        QSettings().value(SettingsKeys::DeviceLastSavedFilePath, QString()).toString();
+    const QString lastSaved = ProgramSettings::lastSavedFilePath();
     const QString startFolder = lastSaved.isEmpty() ? QString() : QFileInfo(lastSaved).path();
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open a file of results"), startFolder, filters);
-    if (!path.isEmpty())
-        openDataFile(path);
+    return QFileDialog::getOpenFileName(parent, tr("Open a file of results"), startFolder, filters);
 }
 
-bool MainWindow::openDataFile(const QString &path)
+bool ResultsFile::read(QWidget *parent, const QString &path, QByteArray *data)
 {
-    if (isDownloading())
-        return false;
-
     const QString shownPath = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showWarning(tr("Could not open \"%1\".").arg(shownPath), file.errorString());
+        WarningBox::show(parent, tr("Could not open \"%1\".").arg(shownPath), file.errorString());
         return false;
     }
     if (file.size() > LargeFileBytes) {
-        QMessageBox question(this);
+        QMessageBox question(parent);
         question.setIcon(QMessageBox::Question);
         question.setText(tr("\"%1\" is %2 MiB large.")
                              .arg(shownPath)
@@ -56,25 +45,10 @@ bool MainWindow::openDataFile(const QString &path)
         if (question.exec() != QMessageBox::Yes)
             return false;
     }
-    const QByteArray data = file.readAll();
+    *data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        showWarning(tr("Could not open \"%1\".").arg(shownPath), file.errorString());
+        WarningBox::show(parent, tr("Could not open \"%1\".").arg(shownPath), file.errorString());
         return false;
     }
-
-    receivedData = data;
-    dataReceived = !data.isEmpty();
-    pane->clear();
-    pane->dataArrived();
-    pane->finish();
-    ui.resultTable->showData(data);
-
-    // Not a download of this window's: no kept copy stands behind it.
-    keptPath.clear();
-    // Open then starts the file's own program on it, as after a save.
-    lastFilePath = path;
-    ui.openBtn->show();
-    ui.saveBtn->setVisible(dataReceived);
-    statusBar()->showMessage(tr("Opened \"%1\"").arg(shownPath));
     return true;
 }

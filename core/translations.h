@@ -3,20 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-class QObject;
 class QTranslator;
 
-// Choosing and installing the interface language: the application's own catalogue (stored
-// choice or the language dialog) and the toolkit's catalogue for the same language.
-
-// Creates both translators as children of owner, so that destroying owner removes them from
-// the application again. True when the application's catalogue was loaded and installed; the
-// toolkit's catalogue ("qt_" plus the language code) is tried either way.
-bool installTranslations(QObject *owner, const QString &dir);
-
-// Loads the stored catalogue into translator, or asks for one with the language dialog when
-// that fails. On success the chosen language has become the default locale.
-bool loadApplicationTranslation(QTranslator *translator, const QString &dir);
+// The translation catalogues: where they are looked for, which the language dialog offers, and
+// loading the one the user chose.
 
 // The application catalogues in dir, as the language dialog lists them: paths of the *.qm
 // files in name order, without the toolkit's "qt_" catalogues.

@@ -1,7 +1,6 @@
 #include "applicationidentity.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace ApplicationIdentity {
 
@@ -18,8 +17,6 @@ void apply()
     QCoreApplication::setOrganizationDomain(OrganizationDomain);
     QCoreApplication::setApplicationName(ApplicationName);
     QCoreApplication::setApplicationVersion(Version);
-    QGuiApplication::setApplicationDisplayName(DisplayName);
-    QGuiApplication::setDesktopFileName(DesktopFileName);
 }
 
 } // namespace ApplicationIdentity
