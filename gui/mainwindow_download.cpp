@@ -54,7 +54,7 @@ void MainWindow::download()
     }
 
     const QString path = portName.isEmpty() ? QString() : serialDevice->devicePath();
-    showWarning(OpenFailure::message(),
+    showWarning(OpenFailure::message(serialDevice->serialErrorCode()),
                 OpenFailure::explanation(path, serialDevice->serialErrorCode()));
     cancelDownload();
 }
