@@ -4,6 +4,8 @@
 #include "applicationicon.h"
 #include "busyindicator.h"
 #include "buttonshortcut.h"
+#include "currentitemtooltip.h"
+#include "defaultwindowsize.h"
 #include "dialoglanguage.h"
 #include "helppage.h"
 #include "helpwindow.h"
@@ -13,6 +15,7 @@
 #include "portwatcher.h"
 #include "searchfolders.h"
 #include "settingskeys.h"
+#include "statusbarstyle.h"
 #include "statustipfilter.h"
 #include "translations.h"
 
@@ -20,19 +23,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
-
-namespace {
-
-const char StatusBarStyle[] =
-    "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }";
-
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
@@ -71,8 +69,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(par
     ui.resultTable->showMessage(
         tr("The records appear here as a table after a download or when a file is opened."));
 
+    new CurrentItemToolTip(ui.comPorts);
+
     QSettings settings;
-    restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
+    if (!restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray()))
+        resize(DefaultWindowSize::forScreen(screen()->availableGeometry().size()));
     restoreState(settings.value(SettingsKeys::MainWindowState).toByteArray(), 0);
 
     // A device path typed earlier through Other Port... is offered again while it exists.
@@ -104,7 +105,10 @@ MainWindow::~MainWindow()
 void MainWindow::setUpKeyboard()
 {
     ui.actionHelp->setShortcuts(QKeySequence::HelpContents);
-    ui.actionExit->setShortcuts(QKeySequence::Quit);
+    // Windows has no standard key for quitting; Ctrl+Q is the one other programs use.
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    ui.actionExit->setShortcuts(
+        quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quit);
     ui.actionRefreshPorts->setShortcuts(QKeySequence::Refresh);
     // The buttons' own shortcuts are their mnemonics; these act only while they are shown.
     ButtonShortcut::create(QKeySequence::Save, ui.saveBtn, this);
@@ -129,6 +133,15 @@ void MainWindow::connectSignals()
     connect(ui.actionOpenFile, &QAction::triggered, this, &MainWindow::openResultsFile);
     connect(ui.menuKeptDownloads, &QMenu::aboutToShow, this, &MainWindow::fillKeptDownloadsMenu);
     connect(ui.actionShowAllDownloads, &QAction::triggered, this, &MainWindow::showAllDownloads);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // Where the keyboard is shows from the start, not only once Tab has been pressed: some
+    // styles draw the focus only after a key has moved it, and showing a window forgets that
+    // one has.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -186,5 +199,8 @@ void MainWindow::showAbout()
     const QString text = tr("Raduz Lumadex\n\n %1\n",
                             "The %1 is replaced with the version number so please don't remove it!")
                              .arg(QCoreApplication::applicationVersion());
-    showAboutBox(this, tr("About Corvane Raduz Lumadex", "Title of the About box"), text);
+    showAboutBox(this,
+                 tr("About %1", "Title of the About box; %1 is the program's name")
+                     .arg(QGuiApplication::applicationDisplayName()),
+                 text);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QCloseEvent;
+class QShowEvent;
 class BusyIndicator;
 class OutputPane;
 class PortWatcher;
@@ -42,6 +43,7 @@ public:
     bool openDataFile(const QString &path);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
