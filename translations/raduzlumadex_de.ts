@@ -101,7 +101,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
     </message>
@@ -425,7 +425,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -483,37 +483,27 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Geräteverbindung</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+79"/>
         <source>Downloaded Output</source>
         <translation>Heruntergeladene Daten</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-17"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Table</source>
-        <translation>Tabelle</translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+106"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -599,7 +589,17 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Liest die Liste der seriellen Anschlüsse neu ein</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-169"/>
+        <source>Te&amp;xt</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Ta&amp;ble</source>
+        <translation>Ta&amp;belle</translation>
+    </message>
+    <message>
+        <location line="+136"/>
         <source>Show &amp;all downloads</source>
         <translation>&amp;Alle Downloads anzeigen</translation>
     </message>
@@ -624,17 +624,17 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+72"/>
+        <location filename="../gui/mainwindow.cpp" line="+70"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+67"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -654,7 +654,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Gesucht wurde in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -666,13 +666,13 @@ SIGTERM oder SIGHUP).</translation>
 </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>About Corvane Raduz Lumadex</source>
-        <comment>Title of the About box</comment>
-        <translation>Über Corvane Raduz Lumadex</translation>
+        <location line="+4"/>
+        <source>About %1</source>
+        <comment>Title of the About box; %1 is the program&apos;s name</comment>
+        <translation>Über %1</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -687,7 +687,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Übertragung läuft...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
     </message>
@@ -761,7 +761,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -802,7 +802,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
     </message>
     <message>
-        <location filename="../core/openfailure.cpp" line="+7"/>
+        <location filename="../core/openfailure.cpp" line="+10"/>
+        <source>Failed to connect.</source>
+        <translation>Verbindung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to connect. Please check the device is connected and switched on</source>
         <translation>Verbindung fehlgeschlagen. Bitte prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist</translation>
     </message>
@@ -907,7 +912,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+455"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -941,12 +946,12 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>ResultTableModel</name>
     <message>
-        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <location filename="../gui/resulttablemodel.cpp" line="+63"/>
         <source>failed</source>
         <translation>nicht bestanden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Mark</source>
         <translation>Markierung</translation>
     </message>
@@ -954,27 +959,59 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <location filename="../gui/resulttableview.cpp" line="+47"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: Zeilen, die diesen Text enthalten</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>F&amp;ilter:</source>
+        <translation>F&amp;ilter:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Only f&amp;ailed</source>
         <translation>Nur &amp;nicht bestandene</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+67"/>
         <source>Building the table…</source>
         <translation>Die Tabelle wird aufgebaut…</translation>
     </message>
+    <message>
+        <location line="+123"/>
+        <source>The download was cancelled.</source>
+        <translation>Das Herunterladen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was lost during the download.</source>
+        <translation>Die Verbindung wurde während des Herunterladens unterbrochen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, download cancelled</source>
+        <comment>table summary</comment>
+        <translation>%1, Herunterladen abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, connection lost during the download</source>
+        <comment>table summary</comment>
+        <translation>%1, Verbindung während des Herunterladens unterbrochen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 shown</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
     <message numerus="yes">
-        <location line="+51"/>
+        <location line="+9"/>
         <source>… and %n more lines</source>
         <translation>
             <numerusform>… und %n weitere Zeile</numerusform>
@@ -1011,13 +1048,13 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
@@ -1027,7 +1064,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Die Antwort so liefern, wie ein USB-Seriell-Adapter es tut: in Paketen von bis zu 62 Bytes, jedes, sobald es voll ist oder beim nächsten Takt eines Latenz-Timers von &lt;ms&gt; Millisekunden (üblich sind 16); 0 liefert jedes Byte, sobald es von der Leitung kommt (Vorgabe: 0).</translation>
     </message>
@@ -1058,7 +1095,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Nach der ersten Antwort beenden.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -1166,8 +1203,18 @@ SIGTERM oder SIGHUP).</translation>
 </context>
 <context>
     <name>TableSummary</name>
+    <message>
+        <location filename="../core/tablesummary.cpp" line="+9"/>
+        <source>The data is empty.</source>
+        <translation>Die Daten sind leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data is not text: it holds many NUL or control bytes.</source>
+        <translation>Die Daten sind kein Text: Sie enthalten viele NUL- oder Steuerbytes.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <location line="+8"/>
         <source>%n records</source>
         <comment>table summary</comment>
         <translation>
@@ -1209,7 +1256,7 @@ SIGTERM oder SIGHUP).</translation>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>The data has no table shape.</source>
         <translation>Die Daten haben keine Tabellenform.</translation>
     </message>
@@ -1222,7 +1269,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Siehe --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>Antwort: %1 Bytes aus %2</translation>
     </message>

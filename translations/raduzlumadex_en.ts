@@ -98,7 +98,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; takes no option --%1.</translation>
     </message>
@@ -422,7 +422,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -480,32 +480,22 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Device Connection</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+62"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>&amp;Download</source>
         <translation>&amp;Download</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Table</source>
-        <translation>Table</translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+106"/>
         <source>&amp;Open</source>
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
@@ -581,12 +571,22 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>&amp;Convert CSV Data</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-237"/>
         <source>Downloaded Output</source>
         <translation>Downloaded Output</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+28"/>
+        <source>Te&amp;xt</source>
+        <translation>Te&amp;xt</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Ta&amp;ble</source>
+        <translation>Ta&amp;ble</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>&amp;Kept Downloads</source>
         <translation>&amp;Kept Downloads</translation>
     </message>
@@ -621,17 +621,17 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+72"/>
+        <location filename="../gui/mainwindow.cpp" line="+70"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+67"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -651,7 +651,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>It was looked for in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -663,13 +663,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>About Corvane Raduz Lumadex</source>
-        <comment>Title of the About box</comment>
-        <translation>About Corvane Raduz Lumadex</translation>
+        <location line="+4"/>
+        <source>About %1</source>
+        <comment>Title of the About box; %1 is the program&apos;s name</comment>
+        <translation>About %1</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -684,7 +684,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -758,7 +758,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -799,7 +799,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
     </message>
     <message>
-        <location filename="../core/openfailure.cpp" line="+7"/>
+        <location filename="../core/openfailure.cpp" line="+10"/>
+        <source>Failed to connect.</source>
+        <translation>Failed to connect.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to connect. Please check the device is connected and switched on</source>
         <translation>Failed to connect. Please check the device is connected and switched on</translation>
     </message>
@@ -904,7 +909,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+455"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -938,12 +943,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>ResultTableModel</name>
     <message>
-        <location filename="../gui/resulttablemodel.cpp" line="+57"/>
+        <location filename="../gui/resulttablemodel.cpp" line="+63"/>
         <source>failed</source>
         <translation>failed</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Mark</source>
         <translation>Mark</translation>
     </message>
@@ -951,27 +956,59 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+53"/>
+        <location filename="../gui/resulttableview.cpp" line="+47"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: rows containing this text</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>F&amp;ilter:</source>
+        <translation>F&amp;ilter:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Only f&amp;ailed</source>
         <translation>Only f&amp;ailed</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+67"/>
         <source>Building the table…</source>
         <translation>Building the table…</translation>
     </message>
+    <message>
+        <location line="+123"/>
+        <source>The download was cancelled.</source>
+        <translation>The download was cancelled.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was lost during the download.</source>
+        <translation>The connection was lost during the download.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, download cancelled</source>
+        <comment>table summary</comment>
+        <translation>%1, download cancelled</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, connection lost during the download</source>
+        <comment>table summary</comment>
+        <translation>%1, connection lost during the download</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 shown</source>
+        <translation>%1 of %2 shown</translation>
+    </message>
     <message numerus="yes">
-        <location line="+51"/>
+        <location line="+9"/>
         <source>… and %n more lines</source>
         <translation>
             <numerusform>… and %n more line</numerusform>
@@ -1008,13 +1045,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
     </message>
@@ -1024,7 +1061,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</translation>
     </message>
@@ -1055,7 +1092,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Exit after the first reply.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
@@ -1163,8 +1200,18 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 </context>
 <context>
     <name>TableSummary</name>
+    <message>
+        <location filename="../core/tablesummary.cpp" line="+9"/>
+        <source>The data is empty.</source>
+        <translation>The data is empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data is not text: it holds many NUL or control bytes.</source>
+        <translation>The data is not text: it holds many NUL or control bytes.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../core/tablesummary.cpp" line="+11"/>
+        <location line="+8"/>
         <source>%n records</source>
         <comment>table summary</comment>
         <translation>
@@ -1206,7 +1253,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>The data has no table shape.</source>
         <translation>The data has no table shape.</translation>
     </message>
@@ -1219,7 +1266,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Try --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
     </message>
