@@ -15,7 +15,7 @@
 #include "portwatcher.h"
 #include "searchfolders.h"
 #include "settingskeys.h"
-#include "statusbarstyle.h"
+#include "statusbarlook.h"
 #include "statustipfilter.h"
 #include "translations.h"
 
@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(par
     progressBar->setMaximumHeight(15);
     progressBar->setMaximumWidth(100);
 
-    statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
+    new StatusBarLook(statusBar());
     statusBar()->setMinimumHeight(30);
     new StatusTipFilter(this, statusBar());
 

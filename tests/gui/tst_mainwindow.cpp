@@ -351,8 +351,12 @@ void MainWindowTest::idleState()
 void MainWindowTest::statusBarReadsInEveryScheme_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    // Whether the scheme changes while the window is open, as when the desktop switches.
+    QTest::addColumn<bool>("switched");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("dark") << true << false;
+    QTest::newRow("dark after the start") << true << true;
+    QTest::newRow("light again") << false << true;
 }
 
 // The message stands out from the bar behind it as text does in the scheme's text fields,
@@ -360,12 +364,13 @@ void MainWindowTest::statusBarReadsInEveryScheme_data()
 void MainWindowTest::statusBarReadsInEveryScheme()
 {
     QFETCH(bool, dark);
+    QFETCH(bool, switched);
     const QPalette original = QApplication::palette();
-    QStyle *const originalStyle = QApplication::style();
-    const QString originalStyleName = originalStyle->name();
+    const QString originalStyleName = QApplication::style()->name();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(dark ? ColourSchemes::dark()
-                                  : QApplication::style()->standardPalette());
+    const QPalette light = QApplication::style()->standardPalette();
+    const QPalette scheme = dark ? ColourSchemes::dark() : light;
+    QApplication::setPalette(switched ? (dark ? light : ColourSchemes::dark()) : scheme);
     const auto restore = qScopeGuard([&] {
         QApplication::setPalette(original);
         QApplication::setStyle(QStyleFactory::create(originalStyleName));
@@ -374,9 +379,13 @@ void MainWindowTest::statusBarReadsInEveryScheme()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (switched)
+        QApplication::setPalette(scheme);
     QStatusBar *status = window.statusBar();
     status->showMessage(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
-    QCoreApplication::processEvents();
+    // A new scheme reaches the window, and then the bar, through posted events.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
     const QImage image = status->grab().toImage();
     // The line at the top aside, the message's background is the bar's most common colour,
     // and its text the colour farthest from it.
