@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notesarea.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -23,10 +22,13 @@ NotesArea::NotesArea(const QString &labelName, QWidget *parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     // The label is read with the mouse; the keyboard's way through the tab skips it.
     setFocusPolicy(Qt::NoFocus);
     setWidget(label);
+    // The lines sit on the tab's own background, as the summary above them does.
+    viewport()->setAutoFillBackground(false);
+    label->setAutoFillBackground(false);
     hide();
 }
 
@@ -35,7 +37,7 @@ void NotesArea::setLines(const QStringList &lines)
     lineCount = int(lines.size());
     label->setText(lines.join(QLatin1Char('\n')));
     verticalScrollBar()->setValue(0);
-    fitHeight();
+    updateGeometry();
     setVisible(lineCount > 0);
 }
 
@@ -44,17 +46,19 @@ QString NotesArea::text() const
     return label->text();
 }
 
-void NotesArea::changeEvent(QEvent *event)
+QSize NotesArea::sizeHint() const
 {
-    QScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fitHeight();
+    return QSize(QScrollArea::sizeHint().width(), heightOf(std::min(lineCount, LinesInSight)));
 }
 
-void NotesArea::fitHeight()
+QSize NotesArea::minimumSizeHint() const
 {
-    const int shown = std::clamp(lineCount, 1, LinesInSight);
+    return QSize(QScrollArea::minimumSizeHint().width(), heightOf(1));
+}
+
+int NotesArea::heightOf(int lines) const
+{
     const int margins = label->contentsMargins().top() + label->contentsMargins().bottom() +
                         2 * label->margin() + 2 * frameWidth();
-    setFixedHeight(shown * fontMetrics().lineSpacing() + margins);
+    return std::max(1, lines) * fontMetrics().lineSpacing() + margins;
 }

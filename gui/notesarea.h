@@ -7,8 +7,9 @@
 class QLabel;
 
 // Lines from the data above or below its table. However many there are, the area is at most
-// a few lines high and the rest scroll inside it, so that notes never push the table, the
-// filter or the window's buttons off a small screen, nor make the window taller.
+// a few lines high, and down to one where room is short; the rest scroll inside it. So notes
+// never push the table, the filter or the window's buttons off a small screen, nor make the
+// window taller.
 class NotesArea : public QScrollArea
 {
     Q_OBJECT
@@ -23,11 +24,11 @@ public:
     void setLines(const QStringList &lines);
     QString text() const;
 
-protected:
-    void changeEvent(QEvent *event) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
-    void fitHeight();
+    int heightOf(int lines) const;
 
     QLabel *label;
     int lineCount = 0;

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
@@ -27,6 +29,8 @@ namespace {
 // Notes are a device's header lines and an end marker; a file whose table is short can have
 // many more, and a label of thousands of lines would make the window crawl.
 constexpr int NotesShown = 20;
+// Where room is short, the notes give way before the table shows fewer records than this.
+constexpr int RowsInSight = 4;
 
 } // namespace
 
@@ -132,6 +136,22 @@ ResultTableView::~ResultTableView()
     }
 }
 
+void ResultTableView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        keepRowsInSight();
+}
+
+// Measured once the header has its columns and the style has polished it.
+void ResultTableView::keepRowsInSight()
+{
+    const int rows = RowsInSight * tableView->verticalHeader()->defaultSectionSize();
+    tableView->setMinimumHeight(tableView->horizontalHeader()->sizeHint().height() + rows +
+                                tableView->horizontalScrollBar()->sizeHint().height() +
+                                2 * tableView->frameWidth());
+}
+
 void ResultTableView::showData(const QByteArray &data)
 {
     showMessage(tr("Building the table…"));
@@ -170,6 +190,7 @@ void ResultTableView::present(const ResultTable &table)
     setNotes(notesBelow, table.notesBelow(NotesShown), table.noteCountBelow());
     onlyFailedCheck->setEnabled(table.hasVerdicts());
     tableView->resizeColumnsToContents();
+    keepRowsInSight();
     showSummary();
     pages->setCurrentWidget(tablePage);
 }

@@ -56,6 +56,9 @@ public:
 public slots:
     void copySelection();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     // The table of the latest showData() is in place (or the message that there is none).
     void tableShown();
@@ -70,6 +73,7 @@ private:
     void showSummary();
     // The first lines of `count` notes.
     void setNotes(NotesArea *area, const QStringList &firstLines, qsizetype count);
+    void keepRowsInSight();
 
     ResultTableModel *model;
     ResultTableFilter *filter;

@@ -27,6 +27,7 @@ private slots:
     void dataWithoutTable_data();
     void dataWithoutTable();
     void notesStayAFewLinesHigh();
+    void notesGiveWayToTheTable();
     void filterWaitsForAPauseInTyping();
     void shownCountWhileFiltered();
     void newDataStartsUnfiltered();
@@ -162,6 +163,26 @@ void ResultTableViewTest::notesStayAFewLinesHigh()
         QVERIFY(area->height() <= NotesArea::LinesInSight * line + 4);
         QVERIFY(area->verticalScrollBar()->maximum() > 0);
     }
+}
+
+// In a window as short as it can be, the notes shrink to a line each before the table shows
+// fewer than four records.
+void ResultTableViewTest::notesGiveWayToTheTable()
+{
+    QByteArray manyNotes;
+    for (int i = 0; i < 300; ++i)
+        manyNotes += "note line " + QByteArray::number(i) + "\r\n";
+    QVERIFY(show(manyNotes + sample() + manyNotes));
+    const int line = view->fontMetrics().lineSpacing();
+    view->resize(700, 1000);
+    QTRY_COMPARE(view->findChildren<NotesArea *>().first()->height(),
+                 view->findChildren<NotesArea *>().first()->sizeHint().height());
+
+    view->resize(700, view->minimumSizeHint().height());
+    QTRY_COMPARE(view->height(), view->minimumSizeHint().height());
+    QTRY_VERIFY(table()->viewport()->height() >= 4 * table()->rowHeight(0));
+    for (NotesArea *area : view->findChildren<NotesArea *>())
+        QVERIFY2(area->height() < 2 * line + 4, qPrintable(QString::number(area->height())));
 }
 
 void ResultTableViewTest::filterWaitsForAPauseInTyping()
