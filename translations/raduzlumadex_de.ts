@@ -634,7 +634,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -959,7 +959,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+47"/>
+        <location filename="../gui/resulttableview.cpp" line="+51"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: Zeilen, die diesen Text enthalten</translation>
     </message>
@@ -979,12 +979,12 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+83"/>
         <source>Building the table…</source>
         <translation>Die Tabelle wird aufgebaut…</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+124"/>
         <source>The download was cancelled.</source>
         <translation>Das Herunterladen wurde abgebrochen.</translation>
     </message>

@@ -631,7 +631,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -956,7 +956,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+47"/>
+        <location filename="../gui/resulttableview.cpp" line="+51"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: rows containing this text</translation>
     </message>
@@ -976,12 +976,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Copy</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+83"/>
         <source>Building the table…</source>
         <translation>Building the table…</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+124"/>
         <source>The download was cancelled.</source>
         <translation>The download was cancelled.</translation>
     </message>
