@@ -55,6 +55,11 @@ inline const QString ReadMs = QStringLiteral("readMs");
 inline const QString TableMs = QStringLiteral("tableMs");
 inline const QString Bytes = QStringLiteral("bytes");
 inline const QString Rows = QStringLiteral("rows");
+// Typing into the filter: the GUI loop's longest stall from the first key to the filtered
+// table painted, how long that took, and the rows it left.
+inline const QString FilterStallMs = QStringLiteral("filterStallMs");
+inline const QString FilterMs = QStringLiteral("filterMs");
+inline const QString FilteredRows = QStringLiteral("filteredRows");
 
 } // namespace Figure
 

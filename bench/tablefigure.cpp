@@ -3,6 +3,7 @@
 #include "figurenames.h"
 
 #include "goaltable.h"
+#include "heartbeat.h"
 #include "resulttableview.h"
 #include "sampleresults.h"
 
@@ -10,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +25,11 @@ namespace {
 
 constexpr qint64 ReplySize = 4 * 1024 * 1024;
 constexpr double GoalMs = 500;
+// A keystroke that holds the window up for longer is felt as a lag in typing.
+constexpr double FilterGoalMs = 50;
+// Typed key by key as fast as events come: it leaves the failed records, one in eighteen,
+// scattered through the table.
+const char FilterWord[] = "fail";
 
 // The sample's header lines, its records again and again up to about size, its end marker.
 QByteArray sampleShaped(qint64 size)
@@ -69,6 +77,50 @@ QList<double> valuesOf(const QList<RunRecord> &runs, const QString &name)
             values.append(run.number(name));
     }
     return values;
+}
+
+// Types the word into the filter field and waits for the filtered table, keeping the GUI
+// loop's longest stall meanwhile.
+void measureFilter(ResultTableView &view, RunRecord *record)
+{
+    auto *edit = view.findChild<QLineEdit *>(QStringLiteral("tableFilterEdit"));
+    const auto *table = view.findChild<QTableView *>(QStringLiteral("resultTableView"));
+    if (!edit || !table) {
+        record->setText(Figure::Error, QStringLiteral("no filter field"));
+        return;
+    }
+    edit->setFocus();
+    QEventLoop loop;
+    QObject::connect(&view, &ResultTableView::filterApplied, &loop, [&loop, edit] {
+        if (edit->text() == QLatin1String(FilterWord))
+            loop.quit();
+    });
+    QTimer::singleShot(TimeoutMs, &loop, &QEventLoop::quit);
+
+    Heartbeat heartbeat;
+    QElapsedTimer timer;
+    heartbeat.start();
+    timer.start();
+    for (const char *c = FilterWord; *c; ++c) {
+        const auto key = Qt::Key(Qt::Key_A + (*c - 'a'));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(*c)));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(*c)));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+        QApplication::processEvents();
+    }
+    if (view.isFiltering() || edit->text() != QLatin1String(FilterWord))
+        loop.exec();
+    QApplication::processEvents();
+    view.repaint();
+    heartbeat.stop();
+    if (view.isFiltering()) {
+        record->setText(Figure::Error, QStringLiteral("the filter was not applied"));
+        return;
+    }
+    record->setNumber(Figure::FilterMs, msSince(timer));
+    record->setNumber(Figure::FilterStallMs, heartbeat.longestGapMs());
+    record->setNumber(Figure::FilteredRows, table->model()->rowCount());
 }
 
 } // namespace
@@ -123,6 +175,7 @@ RunRecord run()
     const auto *table = view.findChild<QTableView *>(QStringLiteral("resultTableView"));
     record.setNumber(Figure::Bytes, double(data.size()));
     record.setNumber(Figure::Rows, table ? table->model()->rowCount() : -1);
+    measureFilter(view, &record);
     return record;
 }
 
@@ -140,6 +193,18 @@ void judge(const QList<RunRecord> &runs, GoalTable *table)
                       .arg(rows < 0 ? QStringLiteral("n/a") : QString::number(rows, 'f', 0)),
                   QStringLiteral("<= %1 ms").arg(GoalMs),
                   GoalTable::verdict(tableMs >= 0 && tableMs <= GoalMs));
+
+    const double stallMs = median(valuesOf(runs, Figure::FilterStallMs));
+    const QString rowsText =
+        rows < 0 ? QStringLiteral("n/a") : QStringLiteral("%L1").arg(rows, 0, 'f', 0);
+    table->addRow(QStringLiteral("7b Table: filter keystroke on %1 rows").arg(rowsText),
+                  ms(stallMs),
+                  QStringLiteral("longest GUI stall while \"%1\" is typed; filtered after %2, "
+                                 "%3 rows shown")
+                      .arg(QLatin1String(FilterWord), ms(median(valuesOf(runs, Figure::FilterMs))))
+                      .arg(median(valuesOf(runs, Figure::FilteredRows)), 0, 'f', 0),
+                  QStringLiteral("< %1 ms").arg(FilterGoalMs),
+                  GoalTable::verdict(stallMs >= 0 && stallMs < FilterGoalMs));
 }
 
 } // namespace TableFigure

@@ -7,7 +7,8 @@
 class GoalTable;
 
 // How long the Table view takes for a large reply: 4 MiB of the sample's shape parsed and
-// shown in the real table view, beside reading the same file from the disk.
+// shown in the real table view, beside reading the same file from the disk; then how long
+// the window stalls while the user types a word into the filter of that table.
 namespace TableFigure {
 
 inline constexpr int Runs = 5;

@@ -35,7 +35,7 @@ bool DownloadCommand::start()
         return true;
     }
     endSerialMessage();
-    report(OpenFailure::message());
+    report(OpenFailure::message(download->openErrorCode()));
     report(OpenFailure::explanation(download->openedPath(), download->openErrorCode()));
     status = ExitStatus::OpenFailed;
     return false;

@@ -2,8 +2,16 @@
 
 #include "nativeport.h"
 
-QString OpenFailure::message()
+QString OpenFailure::message(int systemErrorCode)
 {
+    switch (Cv::classifyPortError(systemErrorCode)) {
+    case Cv::PortErrorKind::PermissionDenied:
+    case Cv::PortErrorKind::Busy:
+        return tr("Failed to connect.");
+    case Cv::PortErrorKind::NotFound:
+    case Cv::PortErrorKind::Other:
+        break;
+    }
     return tr("Failed to connect. Please check the device is connected and switched on");
 }
 

@@ -75,6 +75,9 @@ ResultTable ResultTable::parse(const QByteArray &data)
 {
     ResultTable table;
     table.source = data;
+    table.kind = DataContents::classify(data);
+    if (table.kind != DataContent::Text)
+        return table;
     table.utf8 = QByteArrayView(data).isValidUtf8();
 
     const QList<Line> lines = splitLines(data);

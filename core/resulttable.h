@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datacontent.h"
 #include "verdict.h"
 
 #include <QByteArray>
@@ -23,8 +24,10 @@ public:
         int other = 0;
     };
 
+    // Data that is empty or not text has no table.
     static ResultTable parse(const QByteArray &data);
 
+    DataContent content() const { return kind; }
     bool hasTable() const { return delimiterChar != 0; }
     // ';', ',' or '\t'; 0 without a table.
     char delimiter() const { return delimiterChar; }
@@ -82,6 +85,7 @@ private:
     void countVerdicts();
 
     QByteArray source;
+    DataContent kind = DataContent::Empty;
     bool utf8 = false;
     char delimiterChar = 0;
     Notes above;

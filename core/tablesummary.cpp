@@ -4,8 +4,16 @@
 
 QString TableSummary::text(const ResultTable &table)
 {
+    switch (table.content()) {
+    case DataContent::Empty:
+        return tr("The data is empty.");
+    case DataContent::Binary:
+        return tr("The data is not text: it holds many NUL or control bytes.");
+    case DataContent::Text:
+        break;
+    }
     if (!table.hasTable())
-        return noTable();
+        return tr("The data has no table shape.");
 
     const ResultTable::Counts counts = table.counts();
     const QString records = tr("%n records", "table summary", counts.records);
@@ -15,9 +23,4 @@ QString TableSummary::text(const ResultTable &table)
         .arg(records, tr("%n passed", "table summary", counts.passed),
              tr("%n failed", "table summary", counts.failed),
              tr("%n other", "table summary", counts.other));
-}
-
-QString TableSummary::noTable()
-{
-    return tr("The data has no table shape.");
 }

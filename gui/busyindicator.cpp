@@ -12,9 +12,6 @@ constexpr int FrameMs = 100;
 constexpr int FramesPerSweep = 16;
 // The block's share of the track, in percent.
 constexpr int BlockPercent = 30;
-const QColor Border(0xCC, 0xCC, 0xCC);
-// The status bar's own background, so that the rounded corners blend into it.
-const QColor Background(Qt::white);
 
 } // namespace
 
@@ -42,11 +39,14 @@ int BusyIndicator::frameInterval()
 
 void BusyIndicator::paintEvent(QPaintEvent *)
 {
+    // The status bar's own background (the colours of text fields), so that the rounded
+    // corners blend into it in light and dark colour schemes alike.
+    const QColor background = palette().color(QPalette::Base);
     QPainter painter(this);
-    painter.fillRect(rect(), Background);
+    painter.fillRect(rect(), background);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(Border);
+    painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(track, 3, 3);
 
@@ -60,7 +60,7 @@ void BusyIndicator::paintEvent(QPaintEvent *)
         return;
     QLinearGradient gradient(left, 0, left + block, 0);
     gradient.setColorAt(0, QColor(255, 165, 0)); // orange
-    gradient.setColorAt(1, Background);
+    gradient.setColorAt(1, background);
     painter.setPen(Qt::NoPen);
     painter.fillRect(chunk, gradient);
 }

@@ -3,6 +3,8 @@
 #include "aboutbox.h"
 #include "busyindicator.h"
 #include "buttonshortcut.h"
+#include "currentitemtooltip.h"
+#include "defaultwindowsize.h"
 #include "desktopidentity.h"
 #include "dialoglanguage.h"
 #include "downloadstore.h"
@@ -16,6 +18,7 @@
 #include "programsettings.h"
 #include "resultsfile.h"
 #include "searchfolders.h"
+#include "statusbarlook.h"
 #include "statustipfilter.h"
 #include "testerdownload.h"
 #include "translations.h"
@@ -28,17 +31,11 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 
 #include <optional>
-
-namespace {
-
-const char StatusBarStyle[] =
-    "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }";
-
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), ui(std::make_unique<Ui::MainWindow>())
@@ -67,7 +64,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     progressBar->setMaximumHeight(15);
     progressBar->setMaximumWidth(100);
 
-    statusBar()->setStyleSheet(QLatin1String(StatusBarStyle));
+    new StatusBarLook(statusBar());
     statusBar()->setMinimumHeight(30);
     new StatusTipFilter(this, statusBar());
 
@@ -80,8 +77,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         tr("The records appear here as a table after a download or when a file is opened."));
 
     keptDownloads = new KeptDownloadsMenu(ui->menuKeptDownloads, ui->actionShowAllDownloads, this);
+    new CurrentItemToolTip(ui->comPorts);
 
-    restoreGeometry(ProgramSettings::windowGeometry());
+    if (!restoreGeometry(ProgramSettings::windowGeometry()))
+        resize(DefaultWindowSize::forScreen(screen()->availableGeometry().size()));
     restoreState(ProgramSettings::windowState(), 0);
 
     portChooser = new PortChooser(ui->comPorts, this);
@@ -104,7 +103,10 @@ MainWindow::~MainWindow()
 void MainWindow::setUpKeyboard()
 {
     ui->actionHelp->setShortcuts(QKeySequence::HelpContents);
-    ui->actionExit->setShortcuts(QKeySequence::Quit);
+    // Windows has no standard key for quitting; Ctrl+Q is the one other programs use.
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    ui->actionExit->setShortcuts(
+        quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quit);
     ui->actionRefreshPorts->setShortcuts(QKeySequence::Refresh);
     // The buttons' own shortcuts are their mnemonics; these act only while they are shown.
     ButtonShortcut::create(QKeySequence::Save, ui->saveBtn, this);
@@ -140,6 +142,15 @@ const QByteArray &MainWindow::downloadedData() const
 {
     // While a download runs its bytes grow in the session; the window takes them at its end.
     return isDownloading() ? session->data() : receivedData;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // Where the keyboard is shows from the start, not only once Tab has been pressed: some
+    // styles draw the focus only after a key has moved it, and showing a window forgets that
+    // one has.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -190,7 +201,7 @@ void MainWindow::download()
     }
 
     const QString path = portName.isEmpty() ? QString() : session->openedPath();
-    showWarning(OpenFailure::message(), OpenFailure::explanation(path, session->openErrorCode()));
+    showWarning(OpenFailure::message(session->openErrorCode()), OpenFailure::explanation(path, session->openErrorCode()));
     restoreControls();
     showTable();
 }
@@ -421,5 +432,8 @@ void MainWindow::showAbout()
     const QString text = tr("Raduz Lumadex\n\n %1\n",
                             "The %1 is replaced with the version number so please don't remove it!")
                              .arg(QCoreApplication::applicationVersion());
-    showAboutBox(this, tr("About Corvane Raduz Lumadex", "Title of the About box"), text);
+    showAboutBox(this,
+                 tr("About %1", "Title of the About box; %1 is the program's name")
+                     .arg(QGuiApplication::applicationDisplayName()),
+                 text);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QCloseEvent;
+class QShowEvent;
 class BusyIndicator;
 class KeptDownloadsMenu;
 class OutputPane;
@@ -46,6 +47,7 @@ public:
     bool openDataFile(const QString &path);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -25,7 +24,7 @@ constexpr int Margin = 4;
 OutputView::OutputView(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -33,10 +32,12 @@ OutputView::OutputView(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(1);
-    // The scroll bar changes with nearly every piece of a download. Filling its own background
-    // makes it opaque, so that repainting it leaves alone the frames and the group box that
-    // would otherwise be repainted behind it.
+    horizontalScrollBar()->setSingleStep(1);
+    // The scroll bars change with nearly every piece of a download. Filling their own
+    // background makes them opaque, so that repainting them leaves alone the frames and the
+    // group box that would otherwise be repainted behind them.
     verticalScrollBar()->setAutoFillBackground(true);
+    horizontalScrollBar()->setAutoFillBackground(true);
     updateFontMetrics();
 }
 
@@ -51,19 +52,18 @@ void OutputView::extend(const std::vector<LineEnd> &ends, int characters, int en
     if (!source || end <= shownEnd)
         return;
     const bool follow = isAtEnd();
-    const int oldLast = int(lineStarts.size()) - 1;
     // The row that the text continues: it may gain characters, and every row after it is new.
-    const qint64 firstChanged = rowsBefore[size_t(oldLast)] + rowsOf(openLength) - 1;
+    const qint64 firstChanged = qint64(lineStarts.size()) - 1;
 
     for (const LineEnd &ended : ends) {
         const int length = openLength + ended.characters;
-        const size_t line = lineStarts.size() - 1;
         lengths.push_back(length);
-        rowsBefore.push_back(rowsBefore[line] + rowsOf(length));
+        longest = std::max(longest, length);
         lineStarts.push_back(ended.nextStart);
         openLength = 0;
     }
     openLength += characters;
+    longest = std::max(longest, openLength);
     shownEnd = end;
 
     updateScrollRange();
@@ -104,12 +104,13 @@ void OutputView::clear()
     lineStarts.assign(1, 0);
     lengths.clear();
     openLength = 0;
-    rowsBefore.assign(1, 0);
+    longest = 0;
     anchor = 0;
     cursor = 0;
     selecting = false;
     updateScrollRange();
     verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     viewport()->update();
 }
 
@@ -185,6 +186,16 @@ int OutputView::firstVisibleRow() const
     return verticalScrollBar()->value();
 }
 
+int OutputView::firstVisibleColumn() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int OutputView::visibleColumns() const
+{
+    return std::max(1, int((viewport()->width() - 2 * Margin) / charWidth));
+}
+
 int OutputView::lineLength(int line) const
 {
     return size_t(line) < lengths.size() ? lengths[size_t(line)] : openLength;
@@ -196,43 +207,32 @@ int OutputView::lineEnd(int line) const
     return next < lineStarts.size() ? lineStarts[next] : shownEnd;
 }
 
-OutputView::Row OutputView::rowAt(int line, int rowInLine) const
+int OutputView::textEnd(int line) const
+{
+    const int start = lineStarts[size_t(line)];
+    int end = lineEnd(line);
+    const char *bytes = source ? source->constData() : nullptr;
+    while (end > start && (bytes[end - 1] == '\n' || bytes[end - 1] == '\r'))
+        --end;
+    return end;
+}
+
+OutputView::Row OutputView::rowAt(int line, int firstColumn, int count) const
 {
     Row row;
-    const int skip = rowInLine * cols;
     const int end = lineEnd(line);
     const char *bytes = source ? source->constData() : nullptr;
     int seen = 0;
-    int i = lineStarts[size_t(line)];
-    for (; i < end && int(row.offsets.size()) < cols; ++i) {
+    for (int i = lineStarts[size_t(line)]; i < end && int(row.offsets.size()) < count; ++i) {
         const char c = bytes[i];
         if (c == '\r' || c == '\n')
             continue;
-        if (seen++ < skip)
+        if (seen++ < firstColumn)
             continue;
         row.characters += c;
         row.offsets.push_back(i);
     }
-    row.end = row.offsets.empty() ? std::min(lineStarts[size_t(line)] + skip, end)
-                                  : row.offsets.back() + 1;
     return row;
-}
-
-int OutputView::rowsOf(int length) const
-{
-    return length <= 0 ? 1 : (length + cols - 1) / cols;
-}
-
-qint64 OutputView::totalRows() const
-{
-    const int last = int(lineStarts.size()) - 1;
-    return rowsBefore[size_t(last)] + rowsOf(lineLength(last));
-}
-
-int OutputView::lineOfRow(qint64 row) const
-{
-    const auto found = std::upper_bound(rowsBefore.begin(), rowsBefore.end(), row);
-    return int(found - rowsBefore.begin()) - 1;
 }
 
 int OutputView::visibleRows() const
@@ -240,20 +240,14 @@ int OutputView::visibleRows() const
     return std::max(1, viewport()->height() / rowHeight);
 }
 
-void OutputView::rebuildRows()
-{
-    rowsBefore.resize(lineStarts.size());
-    rowsBefore[0] = 0;
-    for (size_t i = 1; i < lineStarts.size(); ++i)
-        rowsBefore[i] = rowsBefore[i - 1] + rowsOf(lineLength(int(i - 1)));
-}
-
 void OutputView::updateScrollRange()
 {
-    const qint64 hidden = std::max<qint64>(0, totalRows() - visibleRows());
     QScrollBar *bar = verticalScrollBar();
     bar->setPageStep(visibleRows());
-    bar->setRange(0, int(std::min<qint64>(hidden, INT_MAX)));
+    bar->setRange(0, std::max(0, lineCount() - visibleRows()));
+    QScrollBar *sideways = horizontalScrollBar();
+    sideways->setPageStep(visibleColumns());
+    sideways->setRange(0, std::max(0, longest - visibleColumns()));
 }
 
 void OutputView::updateFontMetrics()
@@ -269,17 +263,10 @@ void OutputView::updateFontMetrics()
 void OutputView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    const int newCols = std::max(1, int((viewport()->width() - 2 * Margin) / charWidth));
     const bool follow = isAtEnd();
-    const int topLine = lineOfRow(firstVisibleRow());
-    if (newCols != cols) {
-        cols = newCols;
-        rebuildRows();
-    }
     updateScrollRange();
-    verticalScrollBar()->setValue(
-        follow ? verticalScrollBar()->maximum()
-               : int(std::min<qint64>(rowsBefore[size_t(topLine)], INT_MAX)));
+    if (follow)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
 }
 
@@ -293,11 +280,11 @@ void OutputView::changeEvent(QEvent *event)
     }
 }
 
-void OutputView::scrollContentsBy(int, int dy)
+void OutputView::scrollContentsBy(int dx, int dy)
 {
     // Moves the rows already painted; only the rows that come into sight are painted. The
-    // focus frame must not move with them.
-    if (hasFocus())
+    // focus frame must not move with them, and columns sit at fractional positions.
+    if (hasFocus() || dx != 0)
         viewport()->update();
     else
         viewport()->scroll(0, dy * rowHeight);
@@ -324,19 +311,17 @@ void OutputView::paintEvent(QPaintEvent *event)
     painter.fillRect(area, colours.base());
 
     const int first = firstVisibleRow();
-    const qint64 lastRow = totalRows() - 1;
-    const qint64 from = first + area.top() / rowHeight;
-    const qint64 to = std::min<qint64>(lastRow, first + area.bottom() / rowHeight);
+    const int firstColumn = firstVisibleColumn();
+    // The last column may show in part.
+    const int columns = visibleColumns() + 1;
+    const int from = first + area.top() / rowHeight;
+    const int to = std::min(lineCount() - 1, first + area.bottom() / rowHeight);
     const int selFrom = std::min(anchor, cursor);
     const int selTo = std::max(anchor, cursor);
-    const int lines = int(lineStarts.size());
 
-    int line = lineOfRow(from);
-    for (qint64 row = from; row <= to && line < lines; ++row) {
-        while (row - rowsBefore[size_t(line)] >= rowsOf(lineLength(line)) && line + 1 < lines)
-            ++line;
-        const Row cells = rowAt(line, int(row - rowsBefore[size_t(line)]));
-        const int y = int(row - first) * rowHeight;
+    for (int line = from; line <= to; ++line) {
+        const Row cells = rowAt(line, firstColumn, columns);
+        const int y = (line - first) * rowHeight;
 
         QString text = QString::fromLatin1(cells.characters);
         // Control characters would take other widths than the grid's.
@@ -377,15 +362,14 @@ void OutputView::paintEvent(QPaintEvent *event)
 
 int OutputView::positionAt(const QPoint &point) const
 {
-    const qint64 row = firstVisibleRow() + std::max(0, point.y()) / rowHeight;
-    if (row >= totalRows())
+    const int line = firstVisibleRow() + std::max(0, point.y()) / rowHeight;
+    if (line >= lineCount())
         return shownEnd;
-    const int line = lineOfRow(row);
-    const Row cells = rowAt(line, int(row - rowsBefore[size_t(line)]));
-    const int column = qBound(0, int((point.x() - Margin + charWidth / 2) / charWidth), cols);
-    if (column < int(cells.offsets.size()))
-        return cells.offsets[size_t(column)];
-    return cells.end;
+    const int column =
+        firstVisibleColumn() + std::max(0, int((point.x() - Margin + charWidth / 2) / charWidth));
+    if (column >= lineLength(line))
+        return textEnd(line);
+    return rowAt(line, column, 1).offsets.front();
 }
 
 void OutputView::selectTo(int position)
@@ -424,6 +408,13 @@ void OutputView::mouseMoveEvent(QMouseEvent *event)
     } else if (point.y() >= viewport()->height()) {
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         point.setY(viewport()->height() - 1);
+    }
+    if (point.x() < 0) {
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        point.setX(0);
+    } else if (point.x() >= viewport()->width()) {
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        point.setX(viewport()->width() - 1);
     }
     selectTo(positionAt(point));
 }

@@ -10,8 +10,9 @@
 // many characters it shows, and paints only the rows in sight. A download of several
 // mebibytes of short lines costs the view a few bytes a line, where a text document would keep
 // a second copy in UTF-16 with a block and a layout per line. Carriage returns are not shown;
-// a line ends at a line feed or wherever its owner breaks it. Lines longer than the view wrap
-// at the character; the font has a fixed pitch, so that a column number is a position.
+// a line ends at a line feed or wherever its owner breaks it, and nowhere else: a line wider
+// than the view scrolls sideways, so that a number is never broken in two and a record stays
+// one row. The font has a fixed pitch, so that a column number is a position.
 // The user selects with the mouse (Shift extends), copies, selects all, and scrolls with the
 // keyboard and the wheel; while the view shows the end, it follows the text as it grows.
 class OutputView : public QAbstractScrollArea
@@ -54,10 +55,13 @@ public:
 
     // Whether the view shows the last row, so that new text keeps it at the end.
     bool isAtEnd() const;
-    // The first row in sight, counted in wrapped rows from the top.
+    // The first row (line) in sight, counted from the top.
     int firstVisibleRow() const;
-    // How many characters one row holds.
-    int columns() const { return cols; }
+    // The first column in sight, counted from the left, and how many columns are in sight.
+    int firstVisibleColumn() const;
+    int visibleColumns() const;
+    // The characters of the longest line shown.
+    int longestLine() const { return longest; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,12 +77,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // The characters of one row and the source offset of each, plus the offset just after it.
+    // Characters of one line from a column on, and the source offset of each.
     struct Row
     {
         QByteArray characters;
         std::vector<int> offsets;
-        int end = 0;
     };
 
     // The shown text of source offsets [from, to): without carriage returns, and with a line
@@ -86,12 +89,10 @@ private:
     QByteArray textOf(int from, int to) const;
     int lineLength(int line) const;
     int lineEnd(int line) const;
-    Row rowAt(int line, int rowInLine) const;
-    int rowsOf(int length) const;
-    qint64 totalRows() const;
-    int lineOfRow(qint64 row) const;
+    // The offset just after the line's last shown character.
+    int textEnd(int line) const;
+    Row rowAt(int line, int firstColumn, int count) const;
     int visibleRows() const;
-    void rebuildRows();
     void updateScrollRange();
     int positionAt(const QPoint &point) const;
     void setSelection(int from, int to);
@@ -104,13 +105,11 @@ private:
     QByteArray ownText;
     int shownEnd = 0;
     // Where each line starts in the source, and the characters of each ended line; the last
-    // line's count is openLength.
+    // line's count is openLength. Each line is one row.
     std::vector<int> lineStarts{0};
     std::vector<int> lengths;
     int openLength = 0;
-    // Wrapped rows above each line, for the current column count.
-    std::vector<int> rowsBefore{0};
-    int cols = 80;
+    int longest = 0;
     qreal charWidth = 8;
     int rowHeight = 16;
     int ascent = 12;

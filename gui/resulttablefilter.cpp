@@ -6,19 +6,45 @@ ResultTableFilter::ResultTableFilter(ResultTableModel *source, QObject *parent)
     : QSortFilterProxyModel(parent), records(source)
 {
     setSourceModel(source);
-    // The keys belong to the table they were made from.
+    // The keys and the matches belong to the table they were made from, and a new table is
+    // shown whole.
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         order.reset();
         orderColumn = -1;
+        matchedText.clear();
+        matches.clear();
+        onlyFailed = false;
     });
+}
+
+QBitArray ResultTableFilter::match(const ResultTable &table, const QString &text)
+{
+    if (text.isEmpty())
+        return QBitArray();
+    QBitArray rows(table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            if (table.field(row, column).contains(text, Qt::CaseInsensitive)) {
+                rows.setBit(row);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+void ResultTableFilter::setMatches(const QString &text, const QBitArray &rows)
+{
+    if (text == matchedText)
+        return;
+    matchedText = text;
+    matches = text.isEmpty() ? QBitArray() : rows;
+    refilter();
 }
 
 void ResultTableFilter::setFilterText(const QString &text)
 {
-    if (text == filterText)
-        return;
-    filterText = text;
-    invalidateFilter();
+    setMatches(text, match(records->table(), text));
 }
 
 void ResultTableFilter::setOnlyFailed(bool only)
@@ -26,7 +52,12 @@ void ResultTableFilter::setOnlyFailed(bool only)
     if (only == onlyFailed)
         return;
     onlyFailed = only;
-    invalidateFilter();
+    refilter();
+}
+
+void ResultTableFilter::refilter()
+{
+    invalidate();
 }
 
 void ResultTableFilter::sort(int column, Qt::SortOrder sortOrder)
@@ -41,16 +72,9 @@ void ResultTableFilter::sort(int column, Qt::SortOrder sortOrder)
 
 bool ResultTableFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    const ResultTable &table = records->table();
-    if (onlyFailed && table.verdict(sourceRow) != Verdict::Failed)
+    if (onlyFailed && records->table().verdict(sourceRow) != Verdict::Failed)
         return false;
-    if (filterText.isEmpty())
-        return true;
-    for (int column = 0; column < table.columnCount(); ++column) {
-        if (table.field(sourceRow, column).contains(filterText, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return matchedText.isEmpty() || matches.testBit(sourceRow);
 }
 
 bool ResultTableFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QPalette>
 #include <QStyle>
 
 namespace {
 
-// A light red behind dark text: readable in light and dark colour schemes alike.
-const QColor FailedBackground(255, 214, 214);
-const QColor FailedText(0, 0, 0);
+// A quarter of red over the table's own background: light red behind dark text in a light
+// colour scheme, dark red behind light text in a dark one, so the scheme's text stays readable.
+QColor failedBackground()
+{
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    const auto mix = [](int from, int to) { return from + (to - from) / 4; };
+    return QColor(mix(base.red(), 255), mix(base.green(), 0), mix(base.blue(), 0));
+}
 
 } // namespace
 
@@ -61,9 +67,7 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
             return failedIcon;
         return QVariant();
     case Qt::BackgroundRole:
-        return failed ? QBrush(FailedBackground) : QVariant();
-    case Qt::ForegroundRole:
-        return failed ? QBrush(FailedText) : QVariant();
+        return failed ? QBrush(failedBackground()) : QVariant();
     case Qt::TextAlignmentRole:
         if (column >= 0 && records.isNumericColumn(column))
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);

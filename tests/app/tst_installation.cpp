@@ -201,7 +201,7 @@ void InstallationTest::startsFromAnotherFolder()
     const QString helpPage = filesDir + QStringLiteral("/Help/VarnholtSolarQuillonHelp_de.html");
     QCOMPARE(report.value("window/help.url"), QUrl::fromLocalFile(helpPage).toString());
     QVERIFY(QFileInfo(helpPage).isFile());
-    QCOMPARE(report.value("about/title"), QStringLiteral("Über Corvane Raduz Lumadex"));
+    QCOMPARE(report.value("about/title"), QStringLiteral("Über Raduz Lumadex"));
     QCOMPARE(report.value("about/text"), QStringLiteral("Raduz Lumadex\n\n 1.0.5\n"));
     // The scalable drawing, not the 32 px image: it answers any size asked for.
     QCOMPARE(report.value("window/icon.size"), QStringLiteral("512"));

@@ -675,9 +675,9 @@ void StartUpTest::aboutShowsNameAndVersion_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("English") << "en"
-                             << "About Corvane Raduz Lumadex";
+                             << "About Raduz Lumadex";
     QTest::newRow("German") << "de"
-                            << "Über Corvane Raduz Lumadex";
+                            << "Über Raduz Lumadex";
 }
 
 void StartUpTest::aboutShowsNameAndVersion()

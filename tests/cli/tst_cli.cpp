@@ -781,7 +781,7 @@ void CliTest::portNotOpened()
     QCOMPARE(run.exitCode(), 1);
     const QString error = run.standardError();
     // In the words of the window's failure box.
-    QVERIFY2(error.contains(OpenFailure::message()), qPrintable(error));
+    QVERIFY2(error.contains(OpenFailure::message(systemError)), qPrintable(error));
     if (systemError != 0)
         QVERIFY2(error.contains(OpenFailure::explanation(path, systemError)), qPrintable(error));
     else
@@ -800,6 +800,9 @@ void CliTest::portInUse()
     QVERIFY(second.finish());
     QCOMPARE(second.exitCode(), 1);
     QVERIFY2(second.standardError().contains(OpenFailure::explanation(tester.slavePath(), EBUSY)),
+             qPrintable(second.standardError()));
+    // Checking the cable does not free a port that another program holds.
+    QVERIFY2(!second.standardError().contains("check the device is connected"),
              qPrintable(second.standardError()));
 
     // The first download is not disturbed.
@@ -1253,7 +1256,10 @@ void CliTest::summary_data()
     QTest::newRow("no verdicts") << QByteArray("a,b\n1,2\n3,4\n") << QByteArray("2 records\n");
     QTest::newRow("no table") << QByteArray("just text\n")
                               << QByteArray("The data has no table shape.\n");
-    QTest::newRow("empty file") << QByteArray() << QByteArray("The data has no table shape.\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("The data is empty.\n");
+    QTest::newRow("not text")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,\0\0\x01\0\n\0\0\x01,\0\x08\x06\n", 30)
+        << QByteArray("The data is not text: it holds many NUL or control bytes.\n");
 }
 
 void CliTest::summary()

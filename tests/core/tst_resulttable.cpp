@@ -1,3 +1,4 @@
+#include "datacontent.h"
 #include "germanconversion.h"
 #include "resulttable.h"
 #include "tablenumber.h"
@@ -31,6 +32,8 @@ private slots:
     void number();
     void summaryInBothLanguages_data();
     void summaryInBothLanguages();
+    void content_data();
+    void content();
 };
 
 void ResultTableTest::initTestCase()
@@ -47,6 +50,12 @@ static QByteArray sample()
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the sample: %s", qPrintable(file.errorString()));
     return file.readAll();
+}
+
+// A literal's bytes, NUL bytes included.
+template <size_t N> static QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, qsizetype(N) - 1);
 }
 
 static QStringList sampleNames()
@@ -133,8 +142,15 @@ void ResultTableTest::parse_data()
         << "The data has no table shape.";
     QTest::newRow("empty reply") << QByteArray() << "" << false << QStringList() << 0
                                  << QStringList() << QStringList() << "" << -1
-                                 << QList<int>{0, 0, 0} << QStringList()
-                                 << "The data has no table shape.";
+                                 << QList<int>{0, 0, 0} << QStringList() << "The data is empty.";
+    // Without the test for text, these bytes are two records under a garbage header.
+    // Without the test for text, these bytes are two records under a garbage header.
+    QTest::newRow("bytes that are not text")
+        << bytes("\x7f"
+                 "ELF,\x02\x01\x01\0\0\0\n\0\0\x03\0,\0\x3e\0\n\x01\0\0\0,\0\0\0\0\n")
+        << "" << false << QStringList() << 0 << QStringList() << QStringList() << "" << -1
+        << QList<int>{0, 0, 0} << QStringList()
+        << "The data is not text: it holds many NUL or control bytes.";
     QTest::newRow("CR-only line ends")
         << QByteArray("Dump\rNo,Result\r1,PASS\r2,FAIL\r3,PASS\rEND\r") << "," << true
         << QStringList{"No", "Result"} << 3 << QStringList{"Dump"} << QStringList{"END"} << "nt"
@@ -420,6 +436,10 @@ void ResultTableTest::summaryInBothLanguages_data()
     QTest::newRow("German, no table") << "de" << QByteArray("x")
                                       << "Die Daten haben keine "
                                          "Tabellenform.";
+    QTest::newRow("German, empty") << "de" << QByteArray() << "Die Daten sind leer.";
+    QTest::newRow("German, not text")
+        << "de" << QByteArray(8, '\0')
+        << "Die Daten sind kein Text: Sie enthalten viele NUL- oder Steuerbytes.";
 }
 
 void ResultTableTest::summaryInBothLanguages()
@@ -435,6 +455,44 @@ void ResultTableTest::summaryInBothLanguages()
     const QString text = TableSummary::text(ResultTable::parse(data));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(text, summary);
+}
+
+void ResultTableTest::content_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("content");
+
+    QByteArray random(4096, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char &c : random) {
+        state = state * 1664525u + 1013904223u;
+        c = char(state >> 24);
+    }
+    const auto text = int(DataContent::Text);
+    const auto binary = int(DataContent::Binary);
+    QTest::newRow("nothing") << QByteArray() << int(DataContent::Empty);
+    QTest::newRow("the sample") << sample() << text;
+    QTest::newRow("Latin-1 and UTF-8 letters") << QByteArray("M\xfcnchen,K\xc3\xb6ln\n") << text;
+    QTest::newRow("tabs, form feeds and a DOS end mark")
+        << QByteArray("a\tb\fc\vd\r\n\x1a") << text;
+    QTest::newRow("the sample with line noise")
+        << bytes("\0\x03") + sample() + bytes("\x05\x7f\0") << text;
+    QTest::newRow("one control byte in twenty") << bytes("abcdefghi\x01klmnopqrst") << text;
+    QTest::newRow("one control byte in nineteen") << bytes("abcdefghi\x01klmnopqrs") << binary;
+    QTest::newRow("NUL bytes") << QByteArray(64, '\0') << binary;
+    QTest::newRow("DEL bytes") << QByteArray(64, '\x7f') << binary;
+    QTest::newRow("UTF-16 text")
+        << QByteArray(reinterpret_cast<const char *>(u"No,Result\r\n1,PASS\r\n"), 38) << binary;
+    QTest::newRow("random bytes, as in a picture or an archive") << random << binary;
+}
+
+void ResultTableTest::content()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, content);
+
+    QCOMPARE(int(DataContents::classify(data)), content);
+    QCOMPARE(int(ResultTable::parse(data).content()), content);
 }
 
 QTEST_GUILESS_MAIN(ResultTableTest)

@@ -1,5 +1,6 @@
 #include "busyindicator.h"
 #include "paintcounter.h"
+#include "statusbarlook.h"
 #include "stylerows.h"
 
 #include <QApplication>
@@ -31,8 +32,7 @@ void BusyIndicatorTest::animatesAlone()
 
     QMainWindow window;
     window.resize(400, 200);
-    window.statusBar()->setStyleSheet(
-        "QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }");
+    new StatusBarLook(window.statusBar());
     window.statusBar()->showMessage("Now initiate the download on the tester");
     auto *indicator = new BusyIndicator(&window);
     indicator->setMaximumSize(100, 15);

@@ -180,11 +180,17 @@ void DownloadTest::unopenablePort_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<bool>("holdTester");
     QTest::addColumn<QString>("reasonContains");
+    QTest::addColumn<QString>("headline");
 
-    QTest::newRow("empty chooser") << QString() << false << QString("No port is selected");
+    const QString checkDevice("Failed to connect. Please check the device is connected and "
+                              "switched on");
+    QTest::newRow("empty chooser")
+        << QString() << false << QString("No port is selected") << checkDevice;
     QTest::newRow("missing path") << QString("/dev/lumadex-no-such-port") << false
-                                  << QString("is not there");
-    QTest::newRow("held by another program") << QString() << true << QString("another program");
+                                  << QString("is not there") << checkDevice;
+    // Checking the cable does not free a port that another program holds.
+    QTest::newRow("held by another program")
+        << QString() << true << QString("another program") << QString("Failed to connect.");
 }
 
 void DownloadTest::unopenablePort()
@@ -192,6 +198,7 @@ void DownloadTest::unopenablePort()
     QFETCH(QString, port);
     QFETCH(bool, holdTester);
     QFETCH(QString, reasonContains);
+    QFETCH(QString, headline);
 
     WindowHarness harness;
     // A first download leaves data behind, which a failed attempt must leave alone.
@@ -216,8 +223,7 @@ void DownloadTest::unopenablePort()
     QCOMPARE(harness.answerer.seen().size(), 1);
     const ModalAnswerer::Seen box = harness.answerer.seen().first();
     QCOMPARE(box.className, QString("QMessageBox"));
-    QCOMPARE(box.text,
-             QString("Failed to connect. Please check the device is connected and switched on"));
+    QCOMPARE(box.text, headline);
     QVERIFY2(box.informativeText.contains(reasonContains), qPrintable(box.informativeText));
     if (!port.isEmpty())
         QVERIFY2(box.informativeText.contains(port), qPrintable(box.informativeText));

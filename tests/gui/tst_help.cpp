@@ -12,14 +12,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QUrl>
 
-// Help as a desktop without a browser meets it, and the About box's size.
+// Help as a desktop without a browser meets it, what the pages name, and the About box's size.
 class HelpTest : public QObject
 {
     Q_OBJECT
@@ -36,6 +41,8 @@ private slots:
     void noPageAtAllIsSaid();
     void aboutBoxShowsWholeTitle_data();
     void aboutBoxShowsWholeTitle();
+    void pagesNameTheWindowsParts_data();
+    void pagesNameTheWindowsParts();
 
 private:
     void layPages(const QStringList &languages);
@@ -171,8 +178,8 @@ void HelpTest::noPageAtAllIsSaid()
 void HelpTest::aboutBoxShowsWholeTitle_data()
 {
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << "About Corvane Raduz Lumadex";
-    QTest::newRow("German") << "Über Corvane Raduz Lumadex";
+    QTest::newRow("English") << "About Raduz Lumadex";
+    QTest::newRow("German") << "Über Raduz Lumadex";
 }
 
 // A window manager draws the title in a larger bold font beside an icon and buttons; the box
@@ -193,13 +200,61 @@ void HelpTest::aboutBoxShowsWholeTitle()
     // The window's translation is English here; the German title is measured through the
     // same rule the slot uses.
     QMetaObject::invokeMethod(harness.window.get(), "showAbout");
-    QCOMPARE(shownTitle, QString("About Corvane Raduz Lumadex"));
+    QCOMPARE(shownTitle, QString("About Raduz Lumadex"));
 
     QFont bold = QApplication::font();
     bold.setBold(true);
     const int titleWidth = QFontMetrics(bold).horizontalAdvance(shownTitle);
     QVERIFY2(width >= titleWidth + 150, qPrintable(QString::number(width)));
     QVERIFY(aboutBoxMinimumWidth(title) >= QFontMetrics(bold).horizontalAdvance(title) + 150);
+}
+
+void HelpTest::pagesNameTheWindowsParts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("outdated");
+
+    QTest::newRow("English") << "en"
+                             << "plugged the adapter in after starting";
+    QTest::newRow("German") << "de"
+                            << "erst nach dem Programmstart eingesteckt";
+}
+
+// Each page names, in the window's own words of its language, the parts a new user looks
+// for; and it no longer asks for Refresh Ports after plugging in, which the list does itself.
+void HelpTest::pagesNameTheWindowsParts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, outdated);
+
+    QFile file(LUMADEX_SOURCE_DIR "/help/VarnholtSolarQuillonHelp_" + language + ".html");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    QVERIFY(!page.contains(outdated));
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(
+        QStringLiteral(LUMADEX_BINARY_DIR "/bin/Translations/raduzlumadex_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto removeCatalogue =
+        qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    MainWindow window;
+    const auto tabs = window.findChild<QTabWidget *>("outputTabs");
+    const QStringList parts = {
+        window.findChild<QAction *>("actionOtherPort")->text(),
+        window.findChild<QMenu *>("menuKeptDownloads")->title(),
+        window.findChild<QAction *>("actionShowAllDownloads")->text(),
+        window.findChild<QAction *>("actionRefreshPorts")->text(),
+        tabs->tabText(0),
+        tabs->tabText(1),
+        window.findChild<QLabel *>("tableFilterLabel")->text(),
+    };
+    for (QString part : parts) {
+        part.remove(QLatin1Char('&'));
+        if (part.endsWith(QLatin1Char(':')))
+            part.chop(1);
+        QVERIFY2(page.contains(part), qPrintable(part));
+    }
 }
 
 QTEST_MAIN(HelpTest)

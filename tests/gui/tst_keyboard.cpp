@@ -5,10 +5,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -32,6 +36,9 @@ private slots:
     void saveKeyOnlyWithSomethingToSave();
     void escapeCancelsDownload();
     void paneShowsFocus();
+    void focusShowsFromTheStart();
+    void mnemonicsReachTabsAndFilter_data();
+    void mnemonicsReachTabsAndFilter();
 
 private:
     static void activate(QWidget *window);
@@ -77,7 +84,8 @@ void KeyboardTest::mnemonics_data()
 }
 
 // Alt and the underlined letter reach every entry: each text has a mnemonic, and no two share
-// one in a menu, nor among the menu bar's titles and the window's buttons.
+// one in a menu, nor among the menu bar's titles, the window's buttons, its tabs and the
+// labels of its fields.
 void KeyboardTest::mnemonics()
 {
     QFETCH(QString, catalogue);
@@ -127,6 +135,18 @@ void KeyboardTest::mnemonics()
         ++labelled;
     }
     QVERIFY(labelled >= 4);
+    auto *tabs = window.findChild<QTabWidget *>("outputTabs");
+    QCOMPARE(tabs->count(), 2);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        windowWide.append(tabs->tabText(tab));
+    int fieldLabels = 0;
+    for (QLabel *label : window.centralWidget()->findChildren<QLabel *>()) {
+        if (!label->buddy())
+            continue;
+        windowWide.append(label->text());
+        ++fieldLabels;
+    }
+    QVERIFY(fieldLabels >= 1);
     checkUnique(QStringLiteral("window"), windowWide);
 }
 
@@ -148,10 +168,12 @@ void KeyboardTest::standardShortcuts()
 
     MainWindow window;
     const auto standard = QKeySequence::StandardKey(key);
-    const QList<QKeySequence> expected = QKeySequence::keyBindings(standard);
+    QList<QKeySequence> expected = QKeySequence::keyBindings(standard);
+    // The Windows scheme (the one tests run with) has no key for quitting: Ctrl+Q stands in.
+    if (expected.isEmpty() && standard == QKeySequence::Quit)
+        expected = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    QVERIFY(!expected.isEmpty());
     QCOMPARE(window.findChild<QAction *>(action)->shortcuts(), expected);
-    if (standard != QKeySequence::Quit) // the window manager's own key on some desktops
-        QVERIFY(!expected.isEmpty());
 }
 
 void KeyboardTest::saveKeyOnlyWithSomethingToSave()
@@ -215,6 +237,61 @@ void KeyboardTest::paneShowsFocus()
     QTRY_VERIFY(pane->hasFocus());
     // The pane has no text cursor, so the focus must change what it shows.
     QTRY_VERIFY(pane->viewport()->grab().toImage() != unfocused);
+}
+
+// A keyboard user sees where the keys go before pressing Tab: the widget that has the focus when
+// the window opens is drawn as focused.
+void KeyboardTest::focusShowsFromTheStart()
+{
+    MainWindow window;
+    activate(&window);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QVERIFY(window.isAncestorOf(focused));
+    QCOMPARE(focused, window.findChild<QWidget *>("comPorts"));
+    const QImage withFocus = focused->grab().toImage();
+    focused->clearFocus();
+    QTRY_VERIFY(!focused->hasFocus());
+    QVERIFY(focused->grab().toImage() != withFocus);
+}
+
+void KeyboardTest::mnemonicsReachTabsAndFilter_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << "raduzlumadex_en.qm";
+    QTest::newRow("German") << "raduzlumadex_de.qm";
+}
+
+// Alt and a tab's letter shows the tab; Alt and the filter's letter puts the keys into the
+// filter field.
+void KeyboardTest::mnemonicsReachTabsAndFilter()
+{
+    QFETCH(QString, catalogue);
+    this->catalogue = std::make_unique<QTranslator>();
+    QVERIFY(
+        this->catalogue->load(QStringLiteral(LUMADEX_BINARY_DIR "/bin/Translations/") + catalogue));
+    QVERIFY(QCoreApplication::installTranslator(this->catalogue.get()));
+
+    MainWindow window;
+    activate(&window);
+    auto *tabs = window.findChild<QTabWidget *>("outputTabs");
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::keySequence(&window, QKeySequence::mnemonic(tabs->tabText(1)));
+    QTRY_COMPARE(tabs->currentIndex(), 1);
+    QTest::keySequence(&window, QKeySequence::mnemonic(tabs->tabText(0)));
+    QTRY_COMPARE(tabs->currentIndex(), 0);
+
+    // The filter shows once there is a table.
+    QVERIFY(window.openDataFile(
+        QStringLiteral(LUMADEX_SOURCE_DIR "/tools/testersim/sample-results.txt")));
+    auto *filter = window.findChild<QLineEdit *>("tableFilterEdit");
+    auto *label = window.findChild<QLabel *>("tableFilterLabel");
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), filter);
+    QTest::keySequence(&window, QKeySequence::mnemonic(tabs->tabText(1)));
+    QTRY_VERIFY(filter->isVisible());
+    QTest::keySequence(&window, QKeySequence::mnemonic(label->text()));
+    QTRY_VERIFY(filter->hasFocus());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,4 +1,6 @@
 #include "busyindicator.h"
+#include "colourschemes.h"
+#include "defaultwindowsize.h"
 #include "mainwindow.h"
 #include "outputview.h"
 #include "portenumeration.h"
@@ -12,13 +14,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -37,8 +43,15 @@ private slots:
     void texts_data();
     void texts();
     void layoutValues();
+    void defaultSize_data();
+    void defaultSize();
+    void buttonsFitTheirText();
     void menus();
     void idleState();
+    void statusBarReadsInEveryScheme_data();
+    void statusBarReadsInEveryScheme();
+    void chooserTipOnClosedChooser();
+    void exitHasAKey();
     void countrySettings_data();
     void countrySettings();
     void convertDataToggledWritesSetting();
@@ -199,7 +212,9 @@ void MainWindowTest::texts()
 void MainWindowTest::layoutValues()
 {
     MainWindow window;
-    QCOMPARE(window.size(), QSize(451, 367));
+    // No geometry is stored: the size that suits the screen.
+    QCOMPARE(window.size(),
+             DefaultWindowSize::forScreen(window.screen()->availableGeometry().size()));
 
     for (const char *name : {"verticalLayout", "horizontalLayout", "verticalLayout_3"}) {
         auto *layout = window.findChild<QLayout *>(name);
@@ -209,8 +224,7 @@ void MainWindowTest::layoutValues()
     }
     QCOMPARE(window.findChild<QLayout *>("horizontalLayout_2")->spacing(), 6);
 
-    for (const char *name : {"comPorts", "cancelBtn", "downloadBtn", "openBtn", "saveBtn"})
-        QCOMPARE(window.findChild<QWidget *>(name)->minimumSize(), QSize(100, 0));
+    QCOMPARE(window.findChild<QWidget *>("comPorts")->minimumSize(), QSize(100, 0));
 
     QVERIFY(child<QGroupBox>(window, "groupBox")->isFlat());
     QVERIFY(child<QGroupBox>(window, "outputGroupBox")->isFlat());
@@ -232,6 +246,51 @@ void MainWindowTest::layoutValues()
     QVERIFY(lower->itemAt(0)->spacerItem());
     QCOMPARE(lower->itemAt(1)->widget()->objectName(), QString("openBtn"));
     QCOMPARE(lower->itemAt(2)->widget()->objectName(), QString("saveBtn"));
+}
+
+void MainWindowTest::defaultSize_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("expected");
+
+    QTest::newRow("large screen") << QSize(1920, 1050) << QSize(900, 600);
+    QTest::newRow("just enough") << QSize(916, 640) << QSize(900, 600);
+    QTest::newRow("1280x800 with a panel") << QSize(1280, 770) << QSize(900, 600);
+    QTest::newRow("1024x600 with a panel") << QSize(1024, 570) << QSize(900, 530);
+    QTest::newRow("800x480 netbook") << QSize(800, 480) << QSize(784, 440);
+    QTest::newRow("nothing available") << QSize(0, 0) << QSize(1, 1);
+}
+
+// The window at its first start is about 900 by 600, but never larger than the screen with
+// the window's frame around it.
+void MainWindowTest::defaultSize()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(DefaultWindowSize::forScreen(available), expected);
+}
+
+// With a larger font, a button's text is not cut: no button is narrower than its text needs,
+// however narrow the window is made.
+void MainWindowTest::buttonsFitTheirText()
+{
+    QFont large = QApplication::font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    const QFont original = QApplication::font();
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+
+    MainWindow window;
+    for (const char *name : {"cancelBtn", "openBtn", "saveBtn"})
+        child<QPushButton>(window, name)->show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1, window.height());
+    QTRY_VERIFY(window.width() < 600);
+    for (const char *name : {"cancelBtn", "downloadBtn", "openBtn", "saveBtn"}) {
+        auto *button = child<QPushButton>(window, name);
+        QTRY_VERIFY2(button->width() >= button->sizeHint().width(), name);
+    }
 }
 
 void MainWindowTest::menus()
@@ -277,8 +336,6 @@ void MainWindowTest::idleState()
 
     QStatusBar *status = window.statusBar();
     QCOMPARE(status->currentMessage(), QString("Please select a port and connect your device"));
-    QCOMPARE(status->styleSheet(),
-             QString("QStatusBar { background-color: #FFFFFF; border-top: 1px solid gray; }"));
     QCOMPARE(status->minimumHeight(), 30);
 
     auto *progress = window.findChild<BusyIndicator *>();
@@ -289,6 +346,94 @@ void MainWindowTest::idleState()
 
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+}
+
+void MainWindowTest::statusBarReadsInEveryScheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    // Whether the scheme changes while the window is open, as when the desktop switches.
+    QTest::addColumn<bool>("switched");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("dark") << true << false;
+    QTest::newRow("dark after the start") << true << true;
+    QTest::newRow("light again") << false << true;
+}
+
+// The message stands out from the bar behind it as text does in the scheme's text fields,
+// whatever the colour scheme; a bar kept white under a dark scheme's white text hid it.
+void MainWindowTest::statusBarReadsInEveryScheme()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, switched);
+    const QPalette original = QApplication::palette();
+    const QString originalStyleName = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = QApplication::style()->standardPalette();
+    const QPalette scheme = dark ? ColourSchemes::dark() : light;
+    QApplication::setPalette(switched ? (dark ? light : ColourSchemes::dark()) : scheme);
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(original);
+        QApplication::setStyle(QStyleFactory::create(originalStyleName));
+    });
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (switched)
+        QApplication::setPalette(scheme);
+    QStatusBar *status = window.statusBar();
+    status->showMessage(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
+    // A new scheme reaches the window, and then the bar, through posted events.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QImage image = status->grab().toImage();
+    // The line at the top aside, the message's background is the bar's most common colour,
+    // and its text the colour farthest from it.
+    const QRect message(0, 3, std::min(image.width(), 200), image.height() - 6);
+    const QColor background = ColourSchemes::commonest(image, message);
+    const double contrast = ColourSchemes::strongestContrast(image, message, background);
+    QVERIFY2(contrast >= 4.5,
+             qPrintable(QString("contrast %1 on %2").arg(contrast).arg(background.name())));
+    // The busy indicator's rounded ends blend into the same background.
+    auto *indicator = window.findChild<BusyIndicator *>();
+    QVERIFY(indicator);
+    QCOMPARE(indicator->palette().color(QPalette::Base), background);
+}
+
+void MainWindowTest::chooserTipOnClosedChooser()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *ports = child<QComboBox>(window, "comPorts");
+    ports->clear();
+    ports->addItem("USB serial (FTDI)", "/dev/ttyUSB0");
+    ports->setItemData(0, "USB serial (FTDI)\nVID:PID 0403:6001", Qt::ToolTipRole);
+    ports->addItem("ttyS0", "/dev/ttyS0");
+
+    const auto tipFor = [ports](int index) {
+        ports->setCurrentIndex(index);
+        QToolTip::hideText();
+        const QPoint at = ports->rect().center();
+        QHelpEvent event(QEvent::ToolTip, at, ports->mapToGlobal(at));
+        QCoreApplication::sendEvent(ports, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // An entry without a tip of its own shows none.
+    QCOMPARE(tipFor(1), QString());
+    QCOMPARE(tipFor(0), QString("USB serial (FTDI)\nVID:PID 0403:6001"));
+    QToolTip::hideText();
+}
+
+// Quitting has a key on every system: the platform's, or Ctrl+Q where it has none for it, as
+// on Windows (where this test runs too).
+void MainWindowTest::exitHasAKey()
+{
+    MainWindow window;
+    QList<QKeySequence> expected = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (expected.isEmpty())
+        expected = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    QCOMPARE(child<QAction>(window, "actionExit")->shortcuts(), expected);
 }
 
 void MainWindowTest::countrySettings_data()

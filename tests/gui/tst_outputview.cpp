@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 // The pane as the user meets it: selecting with the mouse, copying, Select All, scrolling with
-// the keyboard, wrapping long lines, and following the end of a growing text until the user
-// scrolls away, and repainting no more than itself while it grows.
+// the keyboard, long lines scrolled sideways rather than wrapped, and following the end of a
+// growing text until the user scrolls away, and repainting no more than itself while it grows.
 class OutputViewTest : public QObject
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ private slots:
     void keyboardScrolling_data();
     void keyboardScrolling();
     void followsEndUntilScrolledAway();
-    void wrapsLongLines();
+    void longLinesScrollSideways();
     void appendKeepsSelection();
     void growsWithoutRepaintingAround_data();
     void growsWithoutRepaintingAround();
@@ -181,23 +181,40 @@ void OutputViewTest::followsEndUntilScrolledAway()
     QVERIFY(view->firstVisibleRow() > kept);
 }
 
-void OutputViewTest::wrapsLongLines()
+void OutputViewTest::longLinesScrollSideways()
 {
-    const int columns = view->columns();
+    const int columns = view->visibleColumns();
     QVERIFY(columns > 10);
     QByteArray longLine;
     for (int i = 0; i < 2 * columns + 3; ++i)
         longLine += char('a' + i % 26);
     view->appendLatin1(longLine + "\nshort\n");
-    // The long line takes three rows; "short" is on the fourth.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(1, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(3, 3));
-    QCOMPARE(view->selectedText(), QString::fromLatin1(longLine.mid(columns) + "\nsho"));
+    // The long line stays one row, "short" is the second; the rest is a scroll away.
+    QCOMPARE(view->longestLine(), longLine.size());
+    QScrollBar *sideways = view->horizontalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(sideways->isVisible(), 5000);
+    QCOMPARE(sideways->maximum(), int(longLine.size()) - view->visibleColumns());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(0, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(1, 3));
+    QCOMPARE(view->selectedText(), QString::fromLatin1(longLine.mid(1) + "\nsho"));
 
-    // A narrower view wraps into more rows and keeps the text whole.
+    // Scrolled sideways, a click finds the character under it.
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->firstVisibleColumn(), 1);
+    sideways->setValue(columns);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(0, 2));
+    QCOMPARE(view->selectedText(), QString::fromLatin1(longLine.mid(columns, 2)));
+    // Beyond the end of the short line, the selection ends at its end.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(1, 0));
+    QCOMPARE(view->selectedText(), QString::fromLatin1(longLine.mid(columns) + "\nshort"));
+
+    // A narrower view breaks nothing: the rows and the text stay as they are.
     view->resize(200, 300);
-    QTRY_VERIFY_WITH_TIMEOUT(view->columns() < columns, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->visibleColumns() < columns, 5000);
+    QCOMPARE(view->lineCount(), 3);
     QCOMPARE(view->toPlainText(), QString::fromLatin1(longLine + "\nshort\n"));
+    QCOMPARE(sideways->maximum(), int(longLine.size()) - view->visibleColumns());
 }
 
 // New text goes to the end whatever the user has selected, and the selection stays.

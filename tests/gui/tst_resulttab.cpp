@@ -43,8 +43,13 @@ private slots:
     void openFileAsIfDownloaded();
     void openLargeFileAsksFirst();
     void openUnreadableFileSays();
+    void openedDataNeverGrowsTheWindow();
+    void openedDataWithoutTableSaysWhy_data();
+    void openedDataWithoutTableSaysWhy();
 
 private:
+    QString writeFile(const QString &name, const QByteArray &data);
+
     QTemporaryDir emptySysfs;
     QTemporaryDir files;
     // The program always runs with a catalogue, which gives counted words their singular.
@@ -121,6 +126,14 @@ void clickHeader(QTableView *table, int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// The layouts of the table's parts have told the window what they need.
+void settleLayouts()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 void ResultTableWindowTest::initTestCase()
@@ -147,13 +160,13 @@ void ResultTableWindowTest::tableAfterDownload_data()
     QTest::newRow("English") << "en"
                              << "197 records: 186 passed, 11 failed, 0 other"
                              << "failed"
-                             << "Table";
+                             << "Ta&ble";
     QTest::newRow("German") << "de"
                             << QString::fromUtf8(
                                    "197 Datensätze: 186 bestanden, 11 nicht bestanden, "
                                    "0 sonstige")
                             << "nicht bestanden"
-                            << "Tabelle";
+                            << "Ta&belle";
 }
 
 void ResultTableWindowTest::tableAfterDownload()
@@ -351,6 +364,9 @@ void ResultTableWindowTest::filterAndOnlyFailed()
     if (onlyFailed)
         QTest::mouseClick(harness.child<QCheckBox>("onlyFailedCheck"), Qt::LeftButton);
     QCOMPARE(harness.child<QCheckBox>("onlyFailedCheck")->isChecked(), onlyFailed);
+    // The text is matched after a pause in typing.
+    auto *view = harness.child<ResultTableView>("resultTable");
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isFiltering(), 10000);
 
     const QList<QByteArray> expected = sampleRecords(filter.toUtf8(), onlyFailed);
     const QStringList numbers = columnValues(table, columnNamed(table, "No"));
@@ -505,6 +521,71 @@ void ResultTableWindowTest::openUnreadableFileSays()
     QVERIFY(!harness.window->openDataFile(files.path()));
     QCOMPARE(harness.answerer.seen().size(), 1);
     QVERIFY(harness.window->downloadedData().isEmpty());
+}
+
+// Notes above and below the table, however many, leave the window small enough for a screen
+// 600 pixels high: they once made a window of two dumps at least 713 pixels tall.
+void ResultTableWindowTest::openedDataNeverGrowsTheWindow()
+{
+    WindowHarness harness;
+    harness.child<QTabWidget>("outputTabs")->setCurrentIndex(1);
+    QVERIFY(harness.window->openDataFile(writeFile("sample.csv", sample())));
+    QVERIFY(tableReady(harness));
+    settleLayouts();
+    const int sampleHeight = harness.window->minimumSizeHint().height();
+
+    QByteArray notes;
+    for (int i = 0; i < 500; ++i)
+        notes += "a note of the device: line " + QByteArray::number(i) + "\r\n";
+    QVERIFY(harness.window->openDataFile(
+        writeFile("dumps.csv", notes + sample() + sample() + sample() + notes)));
+    QVERIFY(tableReady(harness));
+    QCOMPARE(tableOf(harness)->model()->rowCount(), 197);
+    QVERIFY(harness.child<QLabel>("notesAboveLabel")->isVisible());
+    settleLayouts();
+    const int line = harness.window->fontMetrics().lineSpacing();
+    const int height = harness.window->minimumSizeHint().height();
+    QVERIFY2(height <= sampleHeight + 3 * line + 4 && height <= 520,
+             qPrintable(QString("%1 against %2").arg(height).arg(sampleHeight)));
+    QVERIFY2(harness.window->minimumHeight() <= 520,
+             qPrintable(QString::number(harness.window->minimumHeight())));
+}
+
+void ResultTableWindowTest::openedDataWithoutTableSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty file") << QByteArray() << "The data is empty.";
+    // A program's first bytes, with a few commas and line feeds among them.
+    QByteArray program("\x7f"
+                       "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3e\0\x01\0\0\0",
+                       24);
+    for (int i = 0; i < 40; ++i)
+        program += QByteArray("\0\0,\x40\0\0\0\0\n\x01\0,\0\n", 14);
+    QTest::newRow("a program") << program
+                               << "The data is not text: it holds many NUL or control bytes.";
+}
+
+void ResultTableWindowTest::openedDataWithoutTableSaysWhy()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+
+    WindowHarness harness;
+    QVERIFY(harness.window->openDataFile(writeFile("opened.bin", data)));
+    QVERIFY(tableReady(harness));
+    QCOMPARE(harness.child<QLabel>("tableMessageLabel")->text(), message);
+    QCOMPARE(tableOf(harness)->model()->rowCount(), 0);
+}
+
+QString ResultTableWindowTest::writeFile(const QString &name, const QByteArray &data)
+{
+    const QString path = files.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return QString();
+    return path;
 }
 
 QTEST_MAIN(ResultTableWindowTest)

@@ -6,6 +6,7 @@
 #include "winserialdeviceasync.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -15,6 +16,7 @@ void initWindowTests(const QString &emptySysfsRoot)
     QCoreApplication::setOrganizationName("Varnholt");
     QCoreApplication::setApplicationName("Varnholt Raduz Quillon");
     QCoreApplication::setApplicationVersion("1.0.5");
+    QGuiApplication::setApplicationDisplayName("Raduz Lumadex");
     PortEnumeration::setSysfsRoot(emptySysfsRoot);
     PortEnumeration::setDeviceRoot(emptySysfsRoot);
 }
