@@ -101,7 +101,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
     </message>
@@ -425,7 +425,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -654,7 +654,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Gesucht wurde in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -672,7 +672,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Über Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -687,7 +687,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Übertragung läuft...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
     </message>
@@ -761,7 +761,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -907,7 +907,7 @@ SIGTERM oder SIGHUP).</translation>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -936,6 +936,354 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 Bytes empfangen, %2 Bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <location filename="../core/quantity.cpp" line="+338"/>
+        <source>No</source>
+        <comment>column title: the record&apos;s number</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date</source>
+        <comment>column title</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <comment>column title</comment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installation</source>
+        <comment>column title</comment>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>String</source>
+        <comment>column title: a string of PV modules</comment>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modules</source>
+        <comment>column title: modules per string</comment>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voc</source>
+        <comment>column title: open-circuit voltage</comment>
+        <translation>Uoc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Isc</source>
+        <comment>column title: short-circuit current</comment>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Riso+</source>
+        <comment>column title: insulation resistance plus to earth</comment>
+        <translation>Riso+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Riso−</source>
+        <comment>column title: insulation resistance minus to earth</comment>
+        <translation>Riso−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Riso</source>
+        <comment>column title: insulation resistance</comment>
+        <translation>Riso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utest</source>
+        <comment>column title: insulation test voltage</comment>
+        <translation>UPrüf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rpe</source>
+        <comment>column title: protective-earth continuity</comment>
+        <translation>RPE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Irr</source>
+        <comment>column title: irradiance</comment>
+        <translation>Einstr.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tcell</source>
+        <comment>column title: cell temperature</comment>
+        <translation>TZelle</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>record number</source>
+        <translation>Datensatznummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>installation</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>string</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>modules per string</source>
+        <translation>Module je String</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>open-circuit voltage</source>
+        <translation>Leerlaufspannung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>short-circuit current</source>
+        <translation>Kurzschlussstrom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation resistance plus to earth</source>
+        <translation>Isolationswiderstand Plus gegen Erde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation resistance minus to earth</source>
+        <translation>Isolationswiderstand Minus gegen Erde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation resistance</source>
+        <translation>Isolationswiderstand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation test voltage</source>
+        <translation>Isolationsprüfspannung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>protective-earth continuity</source>
+        <translation>Durchgängigkeit des Schutzleiters</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>irradiance</source>
+        <translation>Einstrahlung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cell temperature</source>
+        <translation>Zelltemperatur</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <location filename="../core/reporttext.cpp" line="+60"/>
+        <source>%1 to %2</source>
+        <comment>a range of dates</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>failed by the tester</source>
+        <translation>vom Prüfgerät nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reversed polarity: open-circuit voltage %1 V</source>
+        <translation>Verpolung: Leerlaufspannung %1 V</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>open-circuit voltage per module %1 V is %2 % off the installation&apos;s median of %3 V (tolerance %4 %)</source>
+        <translation>Leerlaufspannung je Modul %1 V weicht um %2 % vom Median der Anlage (%3 V) ab (Toleranz %4 %)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 MΩ is below the set minimum of %3 MΩ</source>
+        <translation>%1 %2 MΩ liegt unter dem eingestellten Mindestwert von %3 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ (test voltage unknown)</source>
+        <translation>%1 %2 MΩ liegt unter dem Mindestwert von %3 MΩ (Prüfspannung unbekannt)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V (no test voltage given; system voltage Voc × 1.25 = %5 V)</source>
+        <translation>%1 %2 MΩ liegt unter dem Mindestwert von %3 MΩ für eine Prüfung mit %4 V (keine Prüfspannung angegeben; Systemspannung Uoc × 1,25 = %5 V)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V</source>
+        <translation>%1 %2 MΩ liegt unter dem Mindestwert von %3 MΩ für eine Prüfung mit %4 V</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>failed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>to check</source>
+        <translation>zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no verdict</source>
+        <translation>ohne Bewertung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not met</source>
+        <comment>checks&apos; result</comment>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>to check</source>
+        <comment>checks&apos; result</comment>
+        <translation>zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incomplete</source>
+        <comment>checks&apos; result</comment>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>checks&apos; result</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(no installation name)</source>
+        <translation>(Anlage ohne Namen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2: %3, %4, %5, %6</source>
+        <comment>installation: strings tested: passed, failed, to check, incomplete</comment>
+        <translation>%1: %2: %3, %4, %5, %6</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n String geprüft</numerusform>
+            <numerusform>%n Strings geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <translation>
+            <numerusform>%n bestanden</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n nicht bestanden</numerusform>
+            <numerusform>%n nicht bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n to check</source>
+        <translation>
+            <numerusform>%n zu prüfen</numerusform>
+            <numerusform>%n zu prüfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n incomplete</source>
+        <translation>
+            <numerusform>%n unvollständig</numerusform>
+            <numerusform>%n unvollständig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 as the tester&apos;s verdict</source>
+        <translation>%1 als Bewertung des Prüfgeräts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 as %2</source>
+        <comment>column header as quantity</comment>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No table of records.</source>
+        <translation>Keine Tabelle von Datensätzen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No column understood; the records are shown as they stand, without checks.</source>
+        <translation>Keine Spalte erkannt; die Datensätze werden unverändert gezeigt, ohne Prüfungen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Understood: %1.</source>
+        <translation>Erkannt: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shown as they stand: %1.</source>
+        <translation>Unverändert gezeigt: %1.</translation>
     </message>
 </context>
 <context>
@@ -1011,13 +1359,13 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Die Antwort mit &lt;n&gt; Baud bei 8N1-Rahmen senden; 0 sendet so schnell, wie die Leitung es aufnimmt (Vorgabe: 9600).</translation>
     </message>
@@ -1027,7 +1375,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Die Antwort so liefern, wie ein USB-Seriell-Adapter es tut: in Paketen von bis zu 62 Bytes, jedes, sobald es voll ist oder beim nächsten Takt eines Latenz-Timers von &lt;ms&gt; Millisekunden (üblich sind 16); 0 liefert jedes Byte, sobald es von der Leitung kommt (Vorgabe: 0).</translation>
     </message>
@@ -1058,7 +1406,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Nach der ersten Antwort beenden.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -1222,7 +1570,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Siehe --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>Antwort: %1 Bytes aus %2</translation>
     </message>

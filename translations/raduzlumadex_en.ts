@@ -98,7 +98,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>No command given.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&apos;summary&apos; takes no option --%1.</source>
         <translation>&apos;summary&apos; takes no option --%1.</translation>
     </message>
@@ -422,7 +422,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+277"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+276"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -651,7 +651,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>It was looked for in: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Raduz Lumadex
 
  %1
@@ -669,7 +669,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>About Corvane Raduz Lumadex</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow_download.cpp" line="+26"/>
+        <location filename="../gui/mainwindow_download.cpp" line="+28"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -684,7 +684,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -758,7 +758,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -904,7 +904,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+461"/>
+        <location filename="../gui/outputview.cpp" line="+464"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -933,6 +933,354 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+1"/>
         <source>%1 bytes received, %2 bytes/s, %3</source>
         <translation>%1 bytes received, %2 bytes/s, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <location filename="../core/quantity.cpp" line="+338"/>
+        <source>No</source>
+        <comment>column title: the record&apos;s number</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date</source>
+        <comment>column title</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <comment>column title</comment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installation</source>
+        <comment>column title</comment>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>String</source>
+        <comment>column title: a string of PV modules</comment>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modules</source>
+        <comment>column title: modules per string</comment>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voc</source>
+        <comment>column title: open-circuit voltage</comment>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Isc</source>
+        <comment>column title: short-circuit current</comment>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Riso+</source>
+        <comment>column title: insulation resistance plus to earth</comment>
+        <translation>Riso+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Riso−</source>
+        <comment>column title: insulation resistance minus to earth</comment>
+        <translation>Riso−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Riso</source>
+        <comment>column title: insulation resistance</comment>
+        <translation>Riso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utest</source>
+        <comment>column title: insulation test voltage</comment>
+        <translation>Utest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rpe</source>
+        <comment>column title: protective-earth continuity</comment>
+        <translation>Rpe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Irr</source>
+        <comment>column title: irradiance</comment>
+        <translation>Irr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tcell</source>
+        <comment>column title: cell temperature</comment>
+        <translation>Tcell</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>record number</source>
+        <translation>record number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>installation</source>
+        <translation>installation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>string</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>modules per string</source>
+        <translation>modules per string</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>open-circuit voltage</source>
+        <translation>open-circuit voltage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>short-circuit current</source>
+        <translation>short-circuit current</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation resistance plus to earth</source>
+        <translation>insulation resistance plus to earth</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation resistance minus to earth</source>
+        <translation>insulation resistance minus to earth</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation resistance</source>
+        <translation>insulation resistance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>insulation test voltage</source>
+        <translation>insulation test voltage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>protective-earth continuity</source>
+        <translation>protective-earth continuity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>irradiance</source>
+        <translation>irradiance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cell temperature</source>
+        <translation>cell temperature</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <location filename="../core/reporttext.cpp" line="+60"/>
+        <source>%1 to %2</source>
+        <comment>a range of dates</comment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>failed by the tester</source>
+        <translation>failed by the tester</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 missing</source>
+        <translation>%1 missing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reversed polarity: open-circuit voltage %1 V</source>
+        <translation>reversed polarity: open-circuit voltage %1 V</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>open-circuit voltage per module %1 V is %2 % off the installation&apos;s median of %3 V (tolerance %4 %)</source>
+        <translation>open-circuit voltage per module %1 V is %2 % off the installation&apos;s median of %3 V (tolerance %4 %)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 MΩ is below the set minimum of %3 MΩ</source>
+        <translation>%1 %2 MΩ is below the set minimum of %3 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ (test voltage unknown)</source>
+        <translation>%1 %2 MΩ is below the minimum of %3 MΩ (test voltage unknown)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V (no test voltage given; system voltage Voc × 1.25 = %5 V)</source>
+        <translation>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V (no test voltage given; system voltage Voc × 1.25 = %5 V)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V</source>
+        <translation>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>passed</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>to check</source>
+        <translation>to check</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incomplete</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no verdict</source>
+        <translation>no verdict</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not met</source>
+        <comment>checks&apos; result</comment>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>to check</source>
+        <comment>checks&apos; result</comment>
+        <translation>to check</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incomplete</source>
+        <comment>checks&apos; result</comment>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>checks&apos; result</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(no installation name)</source>
+        <translation>(no installation name)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2: %3, %4, %5, %6</source>
+        <comment>installation: strings tested: passed, failed, to check, incomplete</comment>
+        <translation>%1: %2: %3, %4, %5, %6</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n string tested</numerusform>
+            <numerusform>%n strings tested</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n passed</source>
+        <translation>
+            <numerusform>%n passed</numerusform>
+            <numerusform>%n passed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n to check</source>
+        <translation>
+            <numerusform>%n to check</numerusform>
+            <numerusform>%n to check</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n incomplete</source>
+        <translation>
+            <numerusform>%n incomplete</numerusform>
+            <numerusform>%n incomplete</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 as the tester&apos;s verdict</source>
+        <translation>%1 as the tester&apos;s verdict</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 as %2</source>
+        <comment>column header as quantity</comment>
+        <translation>%1 as %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No table of records.</source>
+        <translation>No table of records.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No column understood; the records are shown as they stand, without checks.</source>
+        <translation>No column understood; the records are shown as they stand, without checks.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Understood: %1.</source>
+        <translation>Understood: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shown as they stand: %1.</source>
+        <translation>Shown as they stand: %1.</translation>
     </message>
 </context>
 <context>
@@ -1008,13 +1356,13 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</source>
         <translation>Pace the reply at &lt;n&gt; baud with 8N1 framing; 0 sends as fast as the line takes it (default: 9600).</translation>
     </message>
@@ -1024,7 +1372,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>n</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</source>
         <translation>Deliver the reply as a USB-to-serial adapter does: in packets of up to 62 bytes, each when it is full or at the next tick of a latency timer of &lt;ms&gt; milliseconds (16 is usual); 0 delivers every byte as it comes off the line (default: 0).</translation>
     </message>
@@ -1055,7 +1403,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Exit after the first reply.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unexpected argument: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
@@ -1219,7 +1567,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Try --help.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
     </message>
