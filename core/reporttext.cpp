@@ -43,7 +43,7 @@ QString ReportText::date(const QDate &date) const
 {
     if (!date.isValid())
         return QString();
-    if (numberLocale.language() == QLocale::English)
+    if (numberLocale.language() == QLocale::English || numberLocale.language() == QLocale::C)
         return date.toString(Qt::ISODate);
     QString format = numberLocale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))

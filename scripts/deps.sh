@@ -9,6 +9,8 @@ packages=(
     libgl-dev clang-format
     # the window's scalable icon at run time, and the icon sizes rendered from it
     libqt6svg6 librsvg2-bin
+    # the report's tests read the PDF back as text
+    poppler-utils
     # the package test: CPack's Debian generator and the checks of what it made
     dpkg-dev file desktop-file-utils appstream man-db bash-completion lintian
     # The Windows layer, cross-built and tested under Wine (tests/win/)

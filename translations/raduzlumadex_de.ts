@@ -1107,6 +1107,274 @@ SIGTERM oder SIGHUP).</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <location filename="../core/reportpdf.cpp" line="+127"/>
+        <source>PV commissioning test report</source>
+        <translation>Prüfprotokoll PV-Anlage</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n installations</source>
+        <translation>
+            <numerusform>%n Anlage</numerusform>
+            <numerusform>%n Anlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report date: %1</source>
+        <translation>Datum des Protokolls: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>serial number %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 (%n records)</source>
+        <translation>
+            <numerusform>%1 (%n Datensatz)</numerusform>
+            <numerusform>%1 (%n Datensätze)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site address</source>
+        <translation>Anschrift der Anlage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installer</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+170"/>
+        <source>Inspector</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <source>Instrument</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installations</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test dates</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report date</source>
+        <translation>Datum des Protokolls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+71"/>
+        <source>Installation</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>Strings tested</source>
+        <translation>Strings geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>by the tester</source>
+        <translation>laut Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Failed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To check</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>by the checks</source>
+        <translation>laut Kontrollen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>All installations</source>
+        <translation>Alle Anlagen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>at least %1 MΩ, as set for this report</source>
+        <translation>mindestens %1 MΩ, für dieses Protokoll eingestellt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 V: %2 MΩ</source>
+        <comment>test voltage: minimum</comment>
+        <translation>%1 V: %2 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
+        <translation>%1, nach IEC 62446-1; ohne Prüfspannung die Zeile, in die Uoc × 1,25 fällt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</source>
+        <translation>Neben der Bewertung des Prüfgeräts wird jeder Datensatz kontrolliert: der Isolationswiderstand gegen den Mindestwert für seine Prüfspannung (%1); die Leerlaufspannung je Modul gegen den Median der Anlage (höchstens %2 % Abweichung nach oben oder unten); eine negative Leerlaufspannung als Verpolung; und ob Leerlaufspannung, Kurzschlussstrom und Isolationswiderstand vorhanden sind. Ein String, den das Prüfgerät bestanden hat, der aber eine Kontrolle nicht erfüllt, ist als „zu prüfen“ markiert; er zählt nicht als nicht bestanden.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The data has no column for: %1. These were not checked.</source>
+        <translation>Die Daten haben keine Spalte für: %1. Diese Werte wurden nicht kontrolliert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
+        <translation>Keine Spalte der Daten wurde erkannt: Die Datensätze werden unverändert gezeigt, ohne Kontrollen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No findings: the tester passed every record, and each record meets every check.</source>
+        <translation>Keine Befunde: Das Prüfgerät hat jeden Datensatz bestanden, und jeder Datensatz erfüllt alle Kontrollen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No findings.</source>
+        <translation>Keine Befunde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reasons</source>
+        <translation>Gründe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Findings (continued)</source>
+        <translation>Befunde (Fortsetzung)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Tester</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checks</source>
+        <translation>Kontrollen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Installation %1</source>
+        <translation>Anlage %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n String geprüft</numerusform>
+            <numerusform>%n Strings geprüft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>tested %1</source>
+        <translation>Prüfung %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>median open-circuit voltage per module %1 V</source>
+        <translation>Median der Leerlaufspannung je Modul %1 V</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Installation %1 (continued)</source>
+        <translation>Anlage %1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Data and columns understood</source>
+        <translation>Daten und erkannte Spalten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Notes in the file: %1</source>
+        <translation>Notizen in der Datei: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Place and date</source>
+        <translation>Ort und Datum</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportText</name>
     <message>
         <location filename="../core/reporttext.cpp" line="+60"/>
@@ -1260,7 +1528,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>%1 als Bewertung des Prüfgeräts</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 as %2</source>
         <comment>column header as quantity</comment>
         <translation>%1 als %2</translation>
@@ -1271,7 +1539,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Keine Tabelle von Datensätzen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No column understood; the records are shown as they stand, without checks.</source>
         <translation>Keine Spalte erkannt; die Datensätze werden unverändert gezeigt, ohne Prüfungen.</translation>
     </message>

@@ -1104,6 +1104,274 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <location filename="../core/reportpdf.cpp" line="+127"/>
+        <source>PV commissioning test report</source>
+        <translation>PV commissioning test report</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n installations</source>
+        <translation>
+            <numerusform>%n installation</numerusform>
+            <numerusform>%n installations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report date: %1</source>
+        <translation>Report date: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>serial number %1</source>
+        <translation>serial number %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 (%n records)</source>
+        <translation>
+            <numerusform>%1 (%n record)</numerusform>
+            <numerusform>%1 (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site address</source>
+        <translation>Site address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installer</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+170"/>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installations</source>
+        <translation>Installations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test dates</source>
+        <translation>Test dates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report date</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+71"/>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>Strings tested</source>
+        <translation>Strings tested</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passed</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>by the tester</source>
+        <translation>by the tester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To check</source>
+        <translation>To check</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>by the checks</source>
+        <translation>by the checks</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>All installations</source>
+        <translation>All installations</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>at least %1 MΩ, as set for this report</source>
+        <translation>at least %1 MΩ, as set for this report</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 V: %2 MΩ</source>
+        <comment>test voltage: minimum</comment>
+        <translation>%1 V: %2 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
+        <translation>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</source>
+        <translation>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The data has no column for: %1. These were not checked.</source>
+        <translation>The data has no column for: %1. These were not checked.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
+        <translation>No column of the data was understood: the records are shown as they stand, without checks.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Findings</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No findings: the tester passed every record, and each record meets every check.</source>
+        <translation>No findings: the tester passed every record, and each record meets every check.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No findings.</source>
+        <translation>No findings.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reasons</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Findings (continued)</source>
+        <translation>Findings (continued)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Tester</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Installation %1</source>
+        <translation>Installation %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n string tested</numerusform>
+            <numerusform>%n strings tested</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>tested %1</source>
+        <translation>tested %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>median open-circuit voltage per module %1 V</source>
+        <translation>median open-circuit voltage per module %1 V</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Installation %1 (continued)</source>
+        <translation>Installation %1 (continued)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Data and columns understood</source>
+        <translation>Data and columns understood</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Notes in the file: %1</source>
+        <translation>Notes in the file: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Place and date</source>
+        <translation>Place and date</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>page %1 of %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportText</name>
     <message>
         <location filename="../core/reporttext.cpp" line="+60"/>
@@ -1257,7 +1525,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>%1 as the tester&apos;s verdict</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 as %2</source>
         <comment>column header as quantity</comment>
         <translation>%1 as %2</translation>
@@ -1268,7 +1536,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>No table of records.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No column understood; the records are shown as they stand, without checks.</source>
         <translation>No column understood; the records are shown as they stand, without checks.</translation>
     </message>
