@@ -194,42 +194,7 @@ QByteArray ReportPdf::write(const TestReport &report, const ReportDetails &detai
         summary.totalRow = true;
     }
 
-    // What the checks are.
-    const CheckLimits limits = report.limits();
-    QString insulation;
-    if (limits.insulationMinimumMOhm > 0) {
-        insulation = tr("at least %1 MΩ, as set for this report")
-                         .arg(text.shortest(limits.insulationMinimumMOhm));
-    } else {
-        QStringList rows;
-        for (const auto &row : CheckLimits::tableRows())
-            rows.append(tr("%1 V: %2 MΩ", "test voltage: minimum")
-                            .arg(text.number(row.first, 0), text.shortest(row.second)));
-        insulation = tr("%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 "
-                        "falls into")
-                         .arg(rows.join(QLatin1String(", ")));
-    }
-    if (report.hasMappedColumns()) {
-        content.checksParagraphs.append(
-            tr("Beside the tester's verdict, each record is checked: the insulation resistance "
-               "against the minimum for its test voltage (%1); the open-circuit voltage per "
-               "module against the installation's median (within %2 % either way); a negative "
-               "open-circuit voltage as reversed polarity; and that the open-circuit voltage, "
-               "the short-circuit current and the insulation resistance are there. A string "
-               "the tester passed that does not meet a check is marked \"to check\"; it is not "
-               "counted as failed.")
-                .arg(insulation, text.shortest(limits.vocTolerancePercent)));
-        QStringList absent;
-        for (const Quantity quantity : report.absentMeasurements())
-            absent.append(Quantities::name(quantity));
-        if (!absent.isEmpty())
-            content.checksParagraphs.append(
-                tr("The data has no column for: %1. These were not checked.")
-                    .arg(absent.join(QLatin1String(", "))));
-    } else {
-        content.checksParagraphs.append(tr("No column of the data was understood: the records "
-                                           "are shown as they stand, without checks."));
-    }
+    content.checksParagraphs = text.checksDescription(report);
 
     // The findings.
     content.findingsHeading = tr("Findings");

@@ -192,3 +192,41 @@ QStringList ReportText::understoodColumns(const TestReport::Source &source)
         lines.append(tr("Shown as they stand: %1.").arg(kept.join(QLatin1String(", "))));
     return lines;
 }
+
+QStringList ReportText::checksDescription(const TestReport &report) const
+{
+    if (!report.hasMappedColumns()) {
+        return {tr("No column of the data was understood: the records are shown as they stand, "
+                   "without checks.")};
+    }
+    const CheckLimits limits = report.limits();
+    QString insulation;
+    if (limits.insulationMinimumMOhm > 0) {
+        insulation = tr("at least %1 MΩ, as set for this report")
+                         .arg(shortest(limits.insulationMinimumMOhm));
+    } else {
+        QStringList rows;
+        for (const auto &row : CheckLimits::tableRows())
+            rows.append(tr("%1 V: %2 MΩ", "test voltage: minimum")
+                            .arg(number(row.first, 0), shortest(row.second)));
+        insulation = tr("%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 "
+                        "falls into")
+                         .arg(rows.join(QLatin1String(", ")));
+    }
+    QStringList paragraphs = {
+        tr("Beside the tester's verdict, each record is checked: the insulation resistance "
+           "against the minimum for its test voltage (%1); the open-circuit voltage per module "
+           "against the installation's median (within %2 % either way); a negative open-circuit "
+           "voltage as reversed polarity; and that the open-circuit voltage, the short-circuit "
+           "current and the insulation resistance are there. A string the tester passed that "
+           "does not meet a check is marked \"to check\"; it is not counted as failed.")
+            .arg(insulation, shortest(limits.vocTolerancePercent))};
+    QStringList absent;
+    for (const Quantity quantity : report.absentMeasurements())
+        absent.append(Quantities::name(quantity));
+    if (!absent.isEmpty()) {
+        paragraphs.append(tr("The data has no column for: %1. These were not checked.")
+                              .arg(absent.join(QLatin1String(", "))));
+    }
+    return paragraphs;
+}

@@ -46,6 +46,9 @@ public:
     static QString summaryLine(const QString &installation, const TestReport::Tally &tally);
     // "Voc [V]", or the title alone for a quantity without a unit.
     static QString columnTitle(Quantity quantity);
+    // What the checks are and the limits they use, in paragraphs; says so when the data gives
+    // nothing to check.
+    QStringList checksDescription(const TestReport &report) const;
     // For each source: which of its columns were understood as what, and which not.
     static QStringList understoodColumns(const TestReport::Source &source);
 

@@ -1161,12 +1161,12 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+170"/>
+        <location line="+135"/>
         <source>Inspector</source>
         <translation>Prüfer</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-134"/>
         <source>Instrument</source>
         <translation>Prüfgerät</translation>
     </message>
@@ -1202,12 +1202,12 @@ SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+71"/>
+        <location line="+36"/>
         <source>Installation</source>
         <translation>Anlage</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-35"/>
         <source>Strings tested</source>
         <translation>Strings geprüft</translation>
     </message>
@@ -1249,38 +1249,7 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Alle Anlagen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>at least %1 MΩ, as set for this report</source>
-        <translation>mindestens %1 MΩ, für dieses Protokoll eingestellt</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 V: %2 MΩ</source>
-        <comment>test voltage: minimum</comment>
-        <translation>%1 V: %2 MΩ</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
-        <translation>%1, nach IEC 62446-1; ohne Prüfspannung die Zeile, in die Uoc × 1,25 fällt</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</source>
-        <translation>Neben der Bewertung des Prüfgeräts wird jeder Datensatz kontrolliert: der Isolationswiderstand gegen den Mindestwert für seine Prüfspannung (%1); die Leerlaufspannung je Modul gegen den Median der Anlage (höchstens %2 % Abweichung nach oben oder unten); eine negative Leerlaufspannung als Verpolung; und ob Leerlaufspannung, Kurzschlussstrom und Isolationswiderstand vorhanden sind. Ein String, den das Prüfgerät bestanden hat, der aber eine Kontrolle nicht erfüllt, ist als „zu prüfen“ markiert; er zählt nicht als nicht bestanden.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The data has no column for: %1. These were not checked.</source>
-        <translation>Die Daten haben keine Spalte für: %1. Diese Werte wurden nicht kontrolliert.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
-        <translation>Keine Spalte der Daten wurde erkannt: Die Datensätze werden unverändert gezeigt, ohne Kontrollen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
@@ -1552,6 +1521,184 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+2"/>
         <source>Shown as they stand: %1.</source>
         <translation>Unverändert gezeigt: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
+        <translation>Keine Spalte der Daten wurde erkannt: Die Datensätze werden unverändert gezeigt, ohne Kontrollen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>at least %1 MΩ, as set for this report</source>
+        <translation>mindestens %1 MΩ, für dieses Protokoll eingestellt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 V: %2 MΩ</source>
+        <comment>test voltage: minimum</comment>
+        <translation>%1 V: %2 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
+        <translation>%1, nach IEC 62446-1; ohne Prüfspannung die Zeile, in die Uoc × 1,25 fällt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</source>
+        <translation>Neben der Bewertung des Prüfgeräts wird jeder Datensatz kontrolliert: der Isolationswiderstand gegen den Mindestwert für seine Prüfspannung (%1); die Leerlaufspannung je Modul gegen den Median der Anlage (höchstens %2 % Abweichung nach oben oder unten); eine negative Leerlaufspannung als Verpolung; und ob Leerlaufspannung, Kurzschlussstrom und Isolationswiderstand vorhanden sind. Ein String, den das Prüfgerät bestanden hat, der aber eine Kontrolle nicht erfüllt, ist als „zu prüfen“ markiert; er zählt nicht als nicht bestanden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The data has no column for: %1. These were not checked.</source>
+        <translation>Die Daten haben keine Spalte für: %1. Diese Werte wurden nicht kontrolliert.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWorkbook</name>
+    <message>
+        <location filename="../core/reportworkbook.cpp" line="+257"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tester</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Checks</source>
+        <translation>Kontrollen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+101"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+102"/>
+        <source>Reasons</source>
+        <translation>Gründe</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <location line="+119"/>
+        <source>PV commissioning test report</source>
+        <translation>Prüfprotokoll PV-Anlage</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Client</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site address</source>
+        <translation>Anschrift der Anlage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installer</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inspector</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instrument</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test dates</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report date</source>
+        <translation>Datum des Protokolls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+35"/>
+        <source>Installation</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Strings tested</source>
+        <translation>Strings geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passed by the tester</source>
+        <translation>Bestanden laut Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed by the tester</source>
+        <translation>Nicht bestanden laut Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To check</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>All installations</source>
+        <translation>Alle Anlagen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Could not make a temporary folder: %1</source>
+        <translation>Konnte keinen temporären Ordner anlegen: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not start the workbook.</source>
+        <translation>Konnte die Arbeitsmappe nicht anlegen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
     </message>
 </context>
 <context>

@@ -1158,12 +1158,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+1"/>
-        <location line="+170"/>
+        <location line="+135"/>
         <source>Inspector</source>
         <translation>Inspector</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-134"/>
         <source>Instrument</source>
         <translation>Instrument</translation>
     </message>
@@ -1199,12 +1199,12 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
     </message>
     <message>
         <location line="+2"/>
-        <location line="+71"/>
+        <location line="+36"/>
         <source>Installation</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-35"/>
         <source>Strings tested</source>
         <translation>Strings tested</translation>
     </message>
@@ -1246,38 +1246,7 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>All installations</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>at least %1 MΩ, as set for this report</source>
-        <translation>at least %1 MΩ, as set for this report</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 V: %2 MΩ</source>
-        <comment>test voltage: minimum</comment>
-        <translation>%1 V: %2 MΩ</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
-        <translation>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</source>
-        <translation>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The data has no column for: %1. These were not checked.</source>
-        <translation>The data has no column for: %1. These were not checked.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
-        <translation>No column of the data was understood: the records are shown as they stand, without checks.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Findings</source>
         <translation>Findings</translation>
     </message>
@@ -1549,6 +1518,184 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+2"/>
         <source>Shown as they stand: %1.</source>
         <translation>Shown as they stand: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
+        <translation>No column of the data was understood: the records are shown as they stand, without checks.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>at least %1 MΩ, as set for this report</source>
+        <translation>at least %1 MΩ, as set for this report</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 V: %2 MΩ</source>
+        <comment>test voltage: minimum</comment>
+        <translation>%1 V: %2 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
+        <translation>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</source>
+        <translation>Beside the tester&apos;s verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation&apos;s median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked &quot;to check&quot;; it is not counted as failed.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The data has no column for: %1. These were not checked.</source>
+        <translation>The data has no column for: %1. These were not checked.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWorkbook</name>
+    <message>
+        <location filename="../core/reportworkbook.cpp" line="+257"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tester</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+101"/>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+102"/>
+        <source>Reasons</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <location line="+119"/>
+        <source>PV commissioning test report</source>
+        <translation>PV commissioning test report</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site address</source>
+        <translation>Site address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installer</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test dates</source>
+        <translation>Test dates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report date</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+35"/>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Strings tested</source>
+        <translation>Strings tested</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passed by the tester</source>
+        <translation>Passed by the tester</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed by the tester</source>
+        <translation>Failed by the tester</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To check</source>
+        <translation>To check</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>All installations</source>
+        <translation>All installations</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Findings</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Could not make a temporary folder: %1</source>
+        <translation>Could not make a temporary folder: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not start the workbook.</source>
+        <translation>Could not start the workbook.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary</source>
+        <translation>Summary</translation>
     </message>
 </context>
 <context>
