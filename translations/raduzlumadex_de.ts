@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+75"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -15,11 +15,14 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+12"/>
+        <location line="+4"/>
+        <location line="+2"/>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16"/>
         <source>Convert to the German convention: commas become semicolons, then full stops become commas.</source>
         <translation>In das deutsche Format umwandeln: Kommas werden zu Semikolons, danach Punkte zu Kommas.</translation>
     </message>
@@ -44,7 +47,47 @@
         <translation>Der Anschluss, von dem heruntergeladen wird: ein Name, wie &apos;list&apos; ihn zeigt, ein Gerätepfad (etwa ein fester Pfad unter /dev/serial/by-id) oder auto für den einzigen vorhandenen seriellen USB- oder Bluetooth-Adapter; ist keiner vorhanden, wird gewartet, bis einer angeschlossen wird.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+84"/>
+        <source>No command given.</source>
+        <translation>Kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; braucht mindestens eine DATEI.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>report: write the test report as a PDF to FILE, replacing it only once it is complete.</source>
+        <translation>report: das Prüfprotokoll als PDF in DATEI schreiben; eine vorhandene DATEI wird erst ersetzt, wenn es vollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>report: write the records as an Excel workbook to FILE, replacing it only once it is complete.</source>
+        <translation>report: die Datensätze als Excel-Arbeitsmappe in DATEI schreiben; eine vorhandene DATEI wird erst ersetzt, wenn sie vollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>report: the job&apos;s details, from FILE (see the keys above).</source>
+        <translation>report: die Angaben zum Auftrag aus DATEI (Schlüssel siehe oben).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>report: the report&apos;s language, en (the default) or de; German numbers have a decimal comma.</source>
+        <translation>report: die Sprache des Protokolls, en (Vorgabe) oder de; deutsche Zahlen haben ein Dezimalkomma.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -55,14 +98,26 @@ Commands:
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
              failed record as its line stands in the file.
+  report     The commissioning test report of the records of every FILE: a
+             PDF (--pdf), an Excel workbook (--xlsx), or both, and a summary
+             line per installation on standard error. Beside the tester&apos;s
+             verdict it checks the insulation resistance against the minimum
+             for its test voltage, the open-circuit voltage per module against
+             the installation&apos;s median, the polarity, and missing values.
+             The details file (--details) has one key = value per line:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n starts a new line), date (YYYY-MM-DD, default
+               today), voc-tolerance (percent, default 5),
+               insulation-minimum (MOhm, default by test voltage).
 
 Every download is also kept, unchanged, in the store of kept downloads:
   %1
 An incomplete download never replaces an existing FILE.
 
-Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+Exit status: 0 saved, 1 port not opened, 2 usage error (a details file
+that is not one included), 3 no data within --wait, 4 output not written
+or a FILE not read, 5 connection lost, 130 interrupted (Ctrl-C, SIGTERM or
+SIGHUP).</source>
         <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
 
 Befehle:
@@ -74,54 +129,41 @@ Befehle:
              die mit der ersten Pause nach Daten endet, unverändert.
   summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
              dann jeden nicht bestandenen Datensatz als seine Zeile in der Datei.
+  report     Das Prüfprotokoll der Inbetriebnahme aus den Datensätzen aller
+             DATEIen: als PDF (--pdf), als Excel-Arbeitsmappe (--xlsx) oder
+             beides, dazu eine Zusammenfassung je Anlage auf der
+             Standardfehlerausgabe. Neben der Bewertung des Prüfgeräts
+             kontrolliert es den Isolationswiderstand gegen den Mindestwert
+             seiner Prüfspannung, die Leerlaufspannung je Modul gegen den
+             Median der Anlage, die Polarität und fehlende Werte.
+             Die Angabendatei (--details) hat je Zeile ein Schlüssel = Wert:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n beginnt eine neue Zeile), date (JJJJ-MM-TT, sonst
+               heute), voc-tolerance (Prozent, sonst 5),
+               insulation-minimum (MOhm, sonst nach Prüfspannung).
 
 Jeder Download wird außerdem unverändert in der Ablage aufbewahrter Downloads
 gespeichert:
   %1
 Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
 
-Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler,
-3 keine Daten innerhalb von --wait, 4 Ausgabe nicht geschrieben oder eine
-DATEI nicht gelesen, 5 Verbindung unterbrochen, 130 abgebrochen (Strg-C,
-SIGTERM oder SIGHUP).</translation>
+Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler
+(auch eine fehlerhafte Angabendatei), 3 keine Daten innerhalb von --wait,
+4 Ausgabe nicht geschrieben oder eine DATEI nicht gelesen, 5 Verbindung
+unterbrochen, 130 abgebrochen (Strg-C, SIGTERM oder SIGHUP).</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>list, download or summary</source>
-        <translation>list, download oder summary</translation>
+        <location line="+28"/>
+        <source>list, download, summary or report</source>
+        <translation>list, download, summary oder report</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
-        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI...</translation>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE... | report FILE... [--pdf OUT.pdf] [--xlsx OUT.xlsx] [--details FILE.ini] [--language de|en]</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI... | report DATEI... [--pdf AUS.pdf] [--xlsx AUS.xlsx] [--details DATEI.ini] [--language de|en]</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>No command given.</source>
-        <translation>Kein Befehl angegeben.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&apos;summary&apos; takes no option --%1.</source>
-        <translation>&apos;summary&apos; kennt keine Option --%1.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&apos;summary&apos; needs at least one FILE.</source>
-        <translation>&apos;summary&apos; braucht mindestens eine DATEI.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&apos;list&apos; takes no option --%1.</source>
-        <translation>&apos;list&apos; kennt keine Option --%1.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+51"/>
         <source>&apos;download&apos; needs --port PORT.</source>
         <translation>&apos;download&apos; benötigt --port ANSCHLUSS.</translation>
     </message>
@@ -131,7 +173,37 @@ SIGTERM oder SIGHUP).</translation>
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+7"/>
+        <source>&apos;%1&apos; takes no option --%2.</source>
+        <translation>&apos;%1&apos; kennt keine Option --%2.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&apos;report&apos; needs at least one FILE.</source>
+        <translation>&apos;report&apos; braucht mindestens eine DATEI.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&apos;report&apos; needs --pdf FILE, --xlsx FILE or both.</source>
+        <translation>&apos;report&apos; braucht --pdf DATEI, --xlsx DATEI oder beides.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--language takes en or de, not &apos;%1&apos;.</source>
+        <translation>--language nimmt en oder de, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--pdf and --xlsx name the same file.</source>
+        <translation>--pdf und --xlsx nennen dieselbe Datei.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output %1 is also an input.</source>
+        <translation>Die Ausgabe %1 ist auch eine Eingabe.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -1104,6 +1176,70 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+2"/>
         <source>cell temperature</source>
         <translation>Zelltemperatur</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="+29"/>
+        <location line="+5"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+17"/>
+        <location line="+44"/>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>The details file %1 is not one: %2</source>
+        <translation>Die Angabendatei %1 ist fehlerhaft: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>The files hold no table of records.</source>
+        <translation>Die Dateien enthalten keine Tabelle von Datensätzen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDetailsFile</name>
+    <message>
+        <location filename="../cli/reportdetailsfile.cpp" line="+47"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>only a [report] section is known, not %1</source>
+        <translation>nur ein Abschnitt [report] ist bekannt, nicht %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a line of the form key = value</source>
+        <translation>keine Zeile der Form Schlüssel = Wert</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the date must be written as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation>das Datum muss als JJJJ-MM-TT geschrieben sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>voc-tolerance must be a percentage above 0, not &apos;%1&apos;</source>
+        <translation>voc-tolerance muss ein Prozentwert über 0 sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>insulation-minimum must be a number of megaohms above 0, not &apos;%1&apos;</source>
+        <translation>insulation-minimum muss eine Zahl von Megaohm über 0 sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown key &apos;%1&apos;; the keys are: %2</source>
+        <translation>unbekannter Schlüssel &apos;%1&apos;; die Schlüssel sind: %2</translation>
     </message>
 </context>
 <context>

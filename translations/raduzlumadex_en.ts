@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+62"/>
+        <location filename="../cli/main.cpp" line="+75"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -15,11 +15,14 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+12"/>
+        <location line="+4"/>
+        <location line="+2"/>
         <source>FILE</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16"/>
         <source>Convert to the German convention: commas become semicolons, then full stops become commas.</source>
         <translation>Convert to the German convention: commas become semicolons, then full stops become commas.</translation>
     </message>
@@ -39,14 +42,49 @@
         <translation>The port to download from: a name as &apos;list&apos; shows it, a device path (such as a stable path below /dev/serial/by-id), or auto for the only USB or Bluetooth serial adapter present, waiting for one to be plugged in when there is none.</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>list, download or summary</source>
-        <translation>list, download or summary</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="+16"/>
         <source>Do not keep a copy of the download in the store of kept downloads.</source>
         <translation>Do not keep a copy of the download in the store of kept downloads.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>No command given.</source>
+        <translation>No command given.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&apos;summary&apos; needs at least one FILE.</source>
+        <translation>&apos;summary&apos; needs at least one FILE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>report: write the test report as a PDF to FILE, replacing it only once it is complete.</source>
+        <translation>report: write the test report as a PDF to FILE, replacing it only once it is complete.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>report: write the records as an Excel workbook to FILE, replacing it only once it is complete.</source>
+        <translation>report: write the records as an Excel workbook to FILE, replacing it only once it is complete.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>report: the job&apos;s details, from FILE (see the keys above).</source>
+        <translation>report: the job&apos;s details, from FILE (see the keys above).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>report: the report&apos;s language, en (the default) or de; German numbers have a decimal comma.</source>
+        <translation>report: the report&apos;s language, en (the default) or de; German numbers have a decimal comma.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>LANGUAGE</source>
+        <translation>LANGUAGE</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -60,14 +98,26 @@ Commands:
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
              failed record as its line stands in the file.
+  report     The commissioning test report of the records of every FILE: a
+             PDF (--pdf), an Excel workbook (--xlsx), or both, and a summary
+             line per installation on standard error. Beside the tester&apos;s
+             verdict it checks the insulation resistance against the minimum
+             for its test voltage, the open-circuit voltage per module against
+             the installation&apos;s median, the polarity, and missing values.
+             The details file (--details) has one key = value per line:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n starts a new line), date (YYYY-MM-DD, default
+               today), voc-tolerance (percent, default 5),
+               insulation-minimum (MOhm, default by test voltage).
 
 Every download is also kept, unchanged, in the store of kept downloads:
   %1
 An incomplete download never replaces an existing FILE.
 
-Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</source>
+Exit status: 0 saved, 1 port not opened, 2 usage error (a details file
+that is not one included), 3 no data within --wait, 4 output not written
+or a FILE not read, 5 connection lost, 130 interrupted (Ctrl-C, SIGTERM or
+SIGHUP).</source>
         <translation>Downloads the stored results of a photovoltaic installation tester.
 
 Commands:
@@ -78,47 +128,39 @@ Commands:
              ends at the first silence after data, unchanged.
   summary    For each FILE the summary of its table of records, then each
              failed record as its line stands in the file.
+  report     The commissioning test report of the records of every FILE: a
+             PDF (--pdf), an Excel workbook (--xlsx), or both, and a summary
+             line per installation on standard error. Beside the tester&apos;s
+             verdict it checks the insulation resistance against the minimum
+             for its test voltage, the open-circuit voltage per module against
+             the installation&apos;s median, the polarity, and missing values.
+             The details file (--details) has one key = value per line:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n starts a new line), date (YYYY-MM-DD, default
+               today), voc-tolerance (percent, default 5),
+               insulation-minimum (MOhm, default by test voltage).
 
 Every download is also kept, unchanged, in the store of kept downloads:
   %1
 An incomplete download never replaces an existing FILE.
 
-Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
---wait, 4 output not written or a FILE not read, 5 connection lost,
-130 interrupted (Ctrl-C, SIGTERM or SIGHUP).</translation>
+Exit status: 0 saved, 1 port not opened, 2 usage error (a details file
+that is not one included), 3 no data within --wait, 4 output not written
+or a FILE not read, 5 connection lost, 130 interrupted (Ctrl-C, SIGTERM or
+SIGHUP).</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
-        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
+        <location line="+28"/>
+        <source>list, download, summary or report</source>
+        <translation>list, download, summary or report</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>No command given.</source>
-        <translation>No command given.</translation>
+        <location line="+1"/>
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE... | report FILE... [--pdf OUT.pdf] [--xlsx OUT.xlsx] [--details FILE.ini] [--language de|en]</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE... | report FILE... [--pdf OUT.pdf] [--xlsx OUT.xlsx] [--details FILE.ini] [--language de|en]</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&apos;summary&apos; takes no option --%1.</source>
-        <translation>&apos;summary&apos; takes no option --%1.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&apos;summary&apos; needs at least one FILE.</source>
-        <translation>&apos;summary&apos; needs at least one FILE.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unexpected argument &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&apos;list&apos; takes no option --%1.</source>
-        <translation>&apos;list&apos; takes no option --%1.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+51"/>
         <source>&apos;download&apos; needs --port PORT.</source>
         <translation>&apos;download&apos; needs --port PORT.</translation>
     </message>
@@ -128,7 +170,37 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+7"/>
+        <source>&apos;%1&apos; takes no option --%2.</source>
+        <translation>&apos;%1&apos; takes no option --%2.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&apos;report&apos; needs at least one FILE.</source>
+        <translation>&apos;report&apos; needs at least one FILE.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&apos;report&apos; needs --pdf FILE, --xlsx FILE or both.</source>
+        <translation>&apos;report&apos; needs --pdf FILE, --xlsx FILE or both.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--language takes en or de, not &apos;%1&apos;.</source>
+        <translation>--language takes en or de, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--pdf and --xlsx name the same file.</source>
+        <translation>--pdf and --xlsx name the same file.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output %1 is also an input.</source>
+        <translation>The output %1 is also an input.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -1101,6 +1173,70 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+2"/>
         <source>cell temperature</source>
         <translation>cell temperature</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="+29"/>
+        <location line="+5"/>
+        <source>Could not read %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+17"/>
+        <location line="+44"/>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>The details file %1 is not one: %2</source>
+        <translation>The details file %1 is not one: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>The files hold no table of records.</source>
+        <translation>The files hold no table of records.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDetailsFile</name>
+    <message>
+        <location filename="../cli/reportdetailsfile.cpp" line="+47"/>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>only a [report] section is known, not %1</source>
+        <translation>only a [report] section is known, not %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a line of the form key = value</source>
+        <translation>not a line of the form key = value</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the date must be written as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation>the date must be written as YYYY-MM-DD, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>voc-tolerance must be a percentage above 0, not &apos;%1&apos;</source>
+        <translation>voc-tolerance must be a percentage above 0, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>insulation-minimum must be a number of megaohms above 0, not &apos;%1&apos;</source>
+        <translation>insulation-minimum must be a number of megaohms above 0, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown key &apos;%1&apos;; the keys are: %2</source>
+        <translation>unknown key &apos;%1&apos;; the keys are: %2</translation>
     </message>
 </context>
 <context>
