@@ -13,6 +13,7 @@ struct ReportDetails
     QString siteAddress;
     QString installer; // the installer's company
     QString inspector;
+    // Taken from the tester's notes ("PV INSTALLATION TESTER") when empty.
     QString instrument;
     // Taken from the tester's notes ("SN 20417733") when empty.
     QString serialNumber;

@@ -77,6 +77,8 @@ void TestReport::addSource(const ReportSource &input)
     QStringList notes = table.notesAbove(NotesSearched);
     notes += table.notesBelow(NotesSearched);
     for (const QString &note : std::as_const(notes)) {
+        if (source.instrument.isEmpty())
+            source.instrument = instrumentIn(note);
         if (source.serialNumber.isEmpty())
             source.serialNumber = serialNumberIn(note);
         if (source.firmware.isEmpty())
@@ -254,6 +256,15 @@ QString TestReport::recordLine(const Record &record) const
     return sourceList.at(record.source).table.recordLine(record.row);
 }
 
+QString TestReport::instrument() const
+{
+    for (const Source &source : sourceList) {
+        if (!source.instrument.isEmpty())
+            return source.instrument;
+    }
+    return QString();
+}
+
 QString TestReport::serialNumber() const
 {
     for (const Source &source : sourceList) {
@@ -306,12 +317,31 @@ QDate TestReport::readDate(const QString &text)
     return shortYear.isValid() ? shortYear.addYears(100) : QDate();
 }
 
+QString TestReport::instrumentIn(const QString &note)
+{
+    // Words that name what a tester calls itself in its header, in English and German.
+    static const QRegularExpression names(
+        QStringLiteral("tester|meter|analy[sz]er|pr(ü|ue)fger(ä|ae)t|messger(ä|ae)t"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression separators(QStringLiteral("[,;\\t]"));
+    // A longer field is a sentence, not a name.
+    constexpr qsizetype LongestName = 60;
+    for (const QString &field : note.split(separators)) {
+        const QString name = field.trimmed();
+        if (name.size() <= LongestName && names.match(name).hasMatch() &&
+            serialNumberIn(name).isEmpty() && firmwareIn(name).isEmpty())
+            return name;
+    }
+    return QString();
+}
+
 QString TestReport::serialNumberIn(const QString &note)
 {
-    // "SN 20417733", "S/N: 20417733", "Serial No. 2041", "Ser.-Nr. 2041", "Seriennummer 2041"
+    // "SN 20417733", "S/N: 20417733", "Serial No. 2041", "Ser.-Nr. 2041", "Seriennummer 2041";
+    // a serial number has a digit, so "serial cable" is none.
     static const QRegularExpression serial(
         QStringLiteral("(?:\\bS/?N|\\bSerial(?:\\s*(?:No\\.?|Number))?|\\bSer\\.?-?\\s*Nr\\.?|"
-                       "\\bSeriennummer)(?![\\w])\\s*[:#]?\\s*([A-Za-z0-9][A-Za-z0-9./-]*)"),
+                       "\\bSeriennummer)(?![\\w])\\s*[:#]?\\s*([A-Za-z0-9./-]*\\d[A-Za-z0-9./-]*)"),
         QRegularExpression::CaseInsensitiveOption);
     return serial.match(note).captured(1);
 }

@@ -86,7 +86,9 @@ public:
         ColumnMap columns;
         // Where each of the table's unmapped columns sits in extraColumns().
         QList<int> extraIndexes;
-        // From the tester's notes around the table ("SN 20417733", "FW 2.14"); may be empty.
+        // From the tester's notes around the table ("PV INSTALLATION TESTER", "SN 20417733",
+        // "FW 2.14"); may be empty.
+        QString instrument;
         QString serialNumber;
         QString firmware;
     };
@@ -119,7 +121,9 @@ public:
     // The whole record as its line stands in the data.
     QString recordLine(const Record &record) const;
 
-    // The first serial number and firmware the notes give, for the instrument line.
+    // The first instrument, serial number and firmware the notes give, for the instrument
+    // line.
+    QString instrument() const;
     QString serialNumber() const;
     QString firmware() const;
     QDate firstDate() const;
@@ -127,7 +131,9 @@ public:
 
     // A record's date read from the usual spellings (2024-04-08, 08.04.2024, 08/04/2024).
     static QDate readDate(const QString &text);
-    // The serial number and firmware a note line gives, if it gives them.
+    // The instrument, serial number and firmware a note line gives, if it gives them. An
+    // instrument is a field of the line that names a tester or a meter.
+    static QString instrumentIn(const QString &note);
     static QString serialNumberIn(const QString &note);
     static QString firmwareIn(const QString &note);
 

@@ -369,6 +369,7 @@ void ReportWorkbookTest::summarySheet()
     }
     QVERIFY2(all.contains(QStringLiteral("Client|Familie Berger|")), qPrintable(all));
     QVERIFY(all.contains(QStringLiteral("Inspector|A. Prüfer|")));
+    QVERIFY(all.contains(QStringLiteral("Instrument|PV INSTALLATION TESTER|")));
     QVERIFY(all.contains(QStringLiteral("Serial number|20417733|")));
     QVERIFY(all.contains(QStringLiteral("Test dates|2024-04-08 to 2024-05-19|")));
     QVERIFY(all.contains(QStringLiteral("HOF-NORD|25|25|0|0|0\n")));

@@ -76,6 +76,7 @@ void TestReportTest::sample()
     QCOMPARE(numbersWith(report, Finding::Kind::ReversedPolarity), QStringList{});
     QCOMPARE(numbersWith(report, Finding::Kind::Missing), QStringList{});
 
+    QCOMPARE(report.instrument(), QStringLiteral("PV INSTALLATION TESTER"));
     QCOMPARE(report.serialNumber(), QStringLiteral("20417733"));
     QCOMPARE(report.firmware(), QStringLiteral("2.14"));
     QCOMPARE(report.firstDate(), QDate(2024, 4, 8));
@@ -158,38 +159,37 @@ void TestReportTest::extraColumns()
 void TestReportTest::instrumentNotes_data()
 {
     QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("instrument");
     QTest::addColumn<QString>("serialNumber");
     QTest::addColumn<QString>("firmware");
 
-    QTest::newRow("the simulator's header")
-        << "MEMORY DUMP,PV INSTALLATION TESTER,SN 20417733,FW 2.14"
-        << "20417733"
-        << "2.14";
-    QTest::newRow("S/N with a colon") << "Tester S/N: A-4711; Firmware: V1.2"
-                                      << "A-4711"
-                                      << "V1.2";
-    QTest::newRow("serial number in words") << "Serial Number 99887"
-                                            << "99887"
-                                            << "";
-    QTest::newRow("German") << "Seriennummer 12345, FW 3.0"
-                            << "12345"
-                            << "3.0";
-    QTest::newRow("German abbreviation") << "Ser.-Nr. 555"
-                                         << "555"
-                                         << "";
-    QTest::newRow("SN inside a word is none") << "SNAPSHOT 12, FWD 3"
-                                              << ""
-                                              << "";
-    QTest::newRow("a count") << "RECORDS,197"
-                             << ""
-                             << "";
+    const auto row = [](const char *name, const char *note, const char *instrument,
+                        const char *serialNumber, const char *firmware) {
+        QTest::newRow(name) << QString::fromUtf8(note) << QString::fromUtf8(instrument)
+                            << QString::fromUtf8(serialNumber) << QString::fromUtf8(firmware);
+    };
+    row("the simulator's header", "MEMORY DUMP,PV INSTALLATION TESTER,SN 20417733,FW 2.14",
+        "PV INSTALLATION TESTER", "20417733", "2.14");
+    row("S/N with a colon", "Tester S/N: A-4711; Firmware: V1.2; Insulation Meter PV-200",
+        "Insulation Meter PV-200", "A-4711", "V1.2");
+    row("serial number in words", "Serial Number 99887", "", "99887", "");
+    row("German", "Seriennummer 12345, FW 3.0\tPrüfgerät PV 2", "Prüfgerät PV 2", "12345", "3.0");
+    row("German abbreviation", "Ser.-Nr. 555", "", "555", "");
+    row("SN inside a word is none", "SNAPSHOT 12, FWD 3", "", "", "");
+    row("a count", "RECORDS,197", "", "", "");
+    row("a sentence that names a tester is no name",
+        "Please connect the tester to the computer with the serial cable before you start the "
+        "transfer",
+        "", "", "");
 }
 
 void TestReportTest::instrumentNotes()
 {
     QFETCH(QString, note);
+    QFETCH(QString, instrument);
     QFETCH(QString, serialNumber);
     QFETCH(QString, firmware);
+    QCOMPARE(TestReport::instrumentIn(note), instrument);
     QCOMPARE(TestReport::serialNumberIn(note), serialNumber);
     QCOMPARE(TestReport::firmwareIn(note), firmware);
 }
