@@ -147,7 +147,8 @@ QByteArray ReportPdf::write(const TestReport &report, const ReportDetails &detai
     const QString serial =
         details.serialNumber.isEmpty() ? report.serialNumber() : details.serialNumber;
     const QString instrument = joined(
-        {details.instrument, serial.isEmpty() ? QString() : tr("serial number %1").arg(serial),
+        {details.instrument.isEmpty() ? report.instrument() : details.instrument,
+         serial.isEmpty() ? QString() : tr("serial number %1").arg(serial),
          report.firmware().isEmpty() ? QString() : tr("firmware %1").arg(report.firmware())});
     QStringList sources;
     for (const TestReport::Source &source : report.sources())

@@ -222,6 +222,9 @@ void ReportPdfTest::longTable()
     ReportDetails details;
     details.reportDate = QDate(2024, 5, 20);
     const QStringList pages = pagesOf(pdftotext, ReportPdf::write(report, details, QLocale::c()));
+    // Without details, the instrument line is the tester's header's.
+    QVERIFY(pages.constFirst().simplified().contains(QStringLiteral(
+        "Instrument PV INSTALLATION TESTER, serial number 20417733, firmware 2.14")));
     // About fifty records fit on a page; the findings and the front matter take a few more.
     QVERIFY2(pages.size() >= 40 && pages.size() <= 60, qPrintable(QString::number(pages.size())));
 
