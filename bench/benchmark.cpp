@@ -4,6 +4,7 @@
 #include "childscenarios.h"
 #include "figurenames.h"
 #include "goaltable.h"
+#include "reportfigure.h"
 #include "settingskeys.h"
 #include "tablefigure.h"
 
@@ -351,7 +352,7 @@ int Benchmark::run()
         {Scenario::Latency, runs(LatencyRuns)},     {Scenario::Paced, runs(PacedRuns)},
         {Scenario::PacedUsb, runs(PacedRuns)},      {Scenario::Idle, runs(IdleRuns)},
         {Scenario::Burst, runs(BurstRuns)},         {Scenario::LongLine, runs(BurstRuns)},
-        {Scenario::Table, runs(TableFigure::Runs)},
+        {Scenario::Table, runs(TableFigure::Runs)}, {Scenario::Report, runs(ReportFigure::Runs)},
     };
     const QMap<QString, int> timeouts = {{Scenario::Latency, 30000},
                                          {Scenario::Paced, 60000},
@@ -359,7 +360,8 @@ int Benchmark::run()
                                          {Scenario::Idle, 40000},
                                          {Scenario::Burst, 240000},
                                          {Scenario::LongLine, 180000},
-                                         {Scenario::Table, TableFigure::TimeoutMs}};
+                                         {Scenario::Table, TableFigure::TimeoutMs},
+                                         {Scenario::Report, ReportFigure::TimeoutMs}};
     for (const auto &step : plan) {
         progress() << step.first << ": " << step.second << " run(s)" << Qt::endl;
         records.insert(step.first, measure(step.first, step.second, timeouts.value(step.first)));
@@ -487,6 +489,7 @@ void Benchmark::judge(GoalTable *table) const
                   GoalTable::verdict(startUpMs >= 0 && startUpMs < StartUpMs));
 
     TableFigure::judge(records.value(Scenario::Table), table);
+    ReportFigure::judge(records.value(Scenario::Report), table);
 }
 
 // Where the time goes, for whoever has to improve a figure.

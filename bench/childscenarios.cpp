@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "plainreader.h"
 #include "processprobe.h"
+#include "reportfigure.h"
 #include "sampleresults.h"
 #include "tablefigure.h"
 #include "testerprotocol.h"
@@ -277,7 +278,7 @@ RunRecord longLine()
 QStringList names()
 {
     return {Scenario::Latency, Scenario::Paced,    Scenario::PacedUsb, Scenario::Idle,
-            Scenario::Burst,   Scenario::LongLine, Scenario::Table};
+            Scenario::Burst,   Scenario::LongLine, Scenario::Table,    Scenario::Report};
 }
 
 RunRecord run(const QString &name)
@@ -296,6 +297,8 @@ RunRecord run(const QString &name)
         return longLine();
     if (name == Scenario::Table)
         return TableFigure::run();
+    if (name == Scenario::Report)
+        return ReportFigure::run();
     RunRecord record;
     record.setText(Figure::Error, QStringLiteral("unknown scenario ") + name);
     return record;

@@ -61,6 +61,10 @@ inline const QString FilterStallMs = QStringLiteral("filterStallMs");
 inline const QString FilterMs = QStringLiteral("filterMs");
 inline const QString FilteredRows = QStringLiteral("filteredRows");
 
+// The test report (read from the disk as ReadMs)
+inline const QString PdfMs = QStringLiteral("pdfMs");
+inline const QString WorkbookMs = QStringLiteral("workbookMs");
+
 } // namespace Figure
 
 namespace Scenario {
@@ -73,6 +77,7 @@ inline const QString Idle = QStringLiteral("idle");
 inline const QString Burst = QStringLiteral("burst");
 inline const QString LongLine = QStringLiteral("longline");
 inline const QString Table = QStringLiteral("table");
+inline const QString Report = QStringLiteral("report");
 // Measured by the benchmark itself, not in a run's process of its own.
 inline const QString StartUp = QStringLiteral("startup");
 

@@ -1,7 +1,11 @@
 #include "runrecord.h"
 
+#include "figurenames.h"
+
 #include <QStringList>
 #include <QUrl>
+
+#include <algorithm>
 
 static const char Prefix[] = "result";
 
@@ -67,4 +71,33 @@ bool RunRecord::fromLine(const QString &line, RunRecord *record)
     }
     *record = parsed;
     return true;
+}
+
+bool RunRecord::usable() const
+{
+    return !flag(Figure::Void) && text(Figure::Error).isEmpty();
+}
+
+QList<double> RunRecord::valuesOf(const QList<RunRecord> &runs, const QString &name)
+{
+    QList<double> values;
+    for (const RunRecord &run : runs) {
+        if (run.usable() && run.has(name))
+            values.append(run.number(name));
+    }
+    return values;
+}
+
+double RunRecord::median(QList<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+double RunRecord::medianOf(const QList<RunRecord> &runs, const QString &name)
+{
+    return median(valuesOf(runs, name));
 }

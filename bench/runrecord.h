@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -17,9 +18,18 @@ public:
     QString text(const QString &name) const;
     bool flag(const QString &name) const;
 
+    // Neither failed nor void: its figures count.
+    bool usable() const;
+
     QString toLine() const;
     // False when the line is not a record.
     static bool fromLine(const QString &line, RunRecord *record);
+
+    // The named figure of every usable run.
+    static QList<double> valuesOf(const QList<RunRecord> &runs, const QString &name);
+    // The median; -1 when there is no value at all.
+    static double median(QList<double> values);
+    static double medianOf(const QList<RunRecord> &runs, const QString &name);
 
 private:
     QMap<QString, QString> values;

@@ -5,7 +5,7 @@
 #include "goaltable.h"
 #include "heartbeat.h"
 #include "resulttableview.h"
-#include "sampleresults.h"
+#include "sampleshape.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,52 +31,9 @@ constexpr double FilterGoalMs = 50;
 // scattered through the table.
 const char FilterWord[] = "fail";
 
-// The sample's header lines, its records again and again up to about size, its end marker.
-QByteArray sampleShaped(qint64 size)
-{
-    const QByteArray sample = SampleResults::load();
-    QList<QByteArray> lines = sample.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    if (lines.size() < 5)
-        return QByteArray();
-    QByteArray head;
-    for (int i = 0; i < 3; ++i)
-        head += lines.at(i) + '\n';
-    QByteArray records;
-    for (int i = 3; i < lines.size() - 1; ++i)
-        records += lines.at(i) + '\n';
-    const QByteArray end = lines.constLast() + '\n';
-
-    QByteArray reply = head;
-    reply.reserve(size + records.size());
-    while (reply.size() + end.size() < size)
-        reply += records;
-    return reply + end;
-}
-
 double msSince(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
-QList<double> valuesOf(const QList<RunRecord> &runs, const QString &name)
-{
-    QList<double> values;
-    for (const RunRecord &run : runs) {
-        if (run.text(Figure::Error).isEmpty() && run.has(name))
-            values.append(run.number(name));
-    }
-    return values;
 }
 
 // Types the word into the filter field and waits for the filtered table, keeping the GUI
@@ -130,7 +87,7 @@ RunRecord run()
     RunRecord record;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("results.csv"));
-    const QByteArray reply = sampleShaped(ReplySize);
+    const QByteArray reply = SampleShape::ofSize(ReplySize);
     QFile out(path);
     if (!dir.isValid() || reply.isEmpty() || !out.open(QIODevice::WriteOnly) ||
         out.write(reply) != reply.size()) {
@@ -181,9 +138,9 @@ RunRecord run()
 
 void judge(const QList<RunRecord> &runs, GoalTable *table)
 {
-    const double tableMs = median(valuesOf(runs, Figure::TableMs));
-    const double readMs = median(valuesOf(runs, Figure::ReadMs));
-    const double rows = median(valuesOf(runs, Figure::Rows));
+    const double tableMs = RunRecord::medianOf(runs, Figure::TableMs);
+    const double readMs = RunRecord::medianOf(runs, Figure::ReadMs);
+    const double rows = RunRecord::medianOf(runs, Figure::Rows);
     const auto ms = [](double value) {
         return value < 0 ? QStringLiteral("n/a") : QStringLiteral("%1 ms").arg(value, 0, 'f', 1);
     };
@@ -194,15 +151,15 @@ void judge(const QList<RunRecord> &runs, GoalTable *table)
                   QStringLiteral("<= %1 ms").arg(GoalMs),
                   GoalTable::verdict(tableMs >= 0 && tableMs <= GoalMs));
 
-    const double stallMs = median(valuesOf(runs, Figure::FilterStallMs));
+    const double stallMs = RunRecord::medianOf(runs, Figure::FilterStallMs);
     const QString rowsText =
         rows < 0 ? QStringLiteral("n/a") : QStringLiteral("%L1").arg(rows, 0, 'f', 0);
     table->addRow(QStringLiteral("7b Table: filter keystroke on %1 rows").arg(rowsText),
                   ms(stallMs),
                   QStringLiteral("longest GUI stall while \"%1\" is typed; filtered after %2, "
                                  "%3 rows shown")
-                      .arg(QLatin1String(FilterWord), ms(median(valuesOf(runs, Figure::FilterMs))))
-                      .arg(median(valuesOf(runs, Figure::FilteredRows)), 0, 'f', 0),
+                      .arg(QLatin1String(FilterWord), ms(RunRecord::medianOf(runs, Figure::FilterMs)))
+                      .arg(RunRecord::medianOf(runs, Figure::FilteredRows), 0, 'f', 0),
                   QStringLiteral("< %1 ms").arg(FilterGoalMs),
                   GoalTable::verdict(stallMs >= 0 && stallMs < FilterGoalMs));
 }

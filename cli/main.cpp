@@ -6,6 +6,7 @@
 #include "exitstatus.h"
 #include "portlisting.h"
 #include "portnaming.h"
+#include "reportcommand.h"
 #include "serialdiagnostics.h"
 #include "stopsignalwatcher.h"
 #include "summarycommand.h"
@@ -15,10 +16,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -38,6 +44,9 @@ private:
     int list() const;
     int download(DownloadCommand::Options options) const;
     int chooseAdapter(DownloadCommand::Options &options, StopSignalWatcher &watcher) const;
+    // A usage error when one of options is set for the command, else -1.
+    int refuseOptions(const QList<QCommandLineOption> &options) const;
+    int parseReport(const QStringList &positional);
 
     QCommandLineParser parser;
     QCommandLineOption portOption;
@@ -46,6 +55,11 @@ private:
     QCommandLineOption waitOption;
     QCommandLineOption noKeepOption;
     QCommandLineOption verboseOption;
+    QCommandLineOption pdfOption;
+    QCommandLineOption xlsxOption;
+    QCommandLineOption detailsOption;
+    QCommandLineOption languageOption;
+    ReportCommand::Options report;
     QString command;
     QStringList files;
 };
@@ -74,7 +88,21 @@ CommandLine::CommandLine()
       verboseOption(QStringLiteral("verbose"),
                     tr("Also show the serial layer's own diagnostic lines on standard error: "
                        "each open and close of the port, and the system's error code of a "
-                       "failure."))
+                       "failure.")),
+      pdfOption(QStringLiteral("pdf"),
+                tr("report: write the test report as a PDF to FILE, replacing it only once it "
+                   "is complete."),
+                tr("FILE")),
+      xlsxOption(QStringLiteral("xlsx"),
+                 tr("report: write the records as an Excel workbook to FILE, replacing it only "
+                    "once it is complete."),
+                 tr("FILE")),
+      detailsOption(QStringLiteral("details"),
+                    tr("report: the job's details, from FILE (see the keys above)."), tr("FILE")),
+      languageOption(QStringLiteral("language"),
+                     tr("report: the report's language, en (the default) or de; German numbers "
+                        "have a decimal comma."),
+                     tr("LANGUAGE"))
 {
     parser.setApplicationDescription(
         tr("Downloads the stored results of a photovoltaic installation tester.\n\n"
@@ -86,20 +114,34 @@ CommandLine::CommandLine()
            "  download   Sends the tester its two commands and writes the reply, which\n"
            "             ends at the first silence after data, unchanged.\n"
            "  summary    For each FILE the summary of its table of records, then each\n"
-           "             failed record as its line stands in the file.\n\n"
+           "             failed record as its line stands in the file.\n"
+           "  report     The commissioning test report of the records of every FILE: a\n"
+           "             PDF (--pdf), an Excel workbook (--xlsx), or both, and a summary\n"
+           "             line per installation on standard error. Beside the tester's\n"
+           "             verdict it checks the insulation resistance against the minimum\n"
+           "             for its test voltage, the open-circuit voltage per module against\n"
+           "             the installation's median, the polarity, and missing values.\n"
+           "             The details file (--details) has one key = value per line:\n"
+           "               client, site, installer, inspector, instrument, serial,\n"
+           "               remarks (\\n starts a new line), date (YYYY-MM-DD, default\n"
+           "               today), voc-tolerance (percent, default 5),\n"
+           "               insulation-minimum (MOhm, default by test voltage).\n\n"
            "Every download is also kept, unchanged, in the store of kept downloads:\n"
            "  %1\n"
            "An incomplete download never replaces an existing FILE.\n\n"
-           "Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within\n"
-           "--wait, 4 output not written or a FILE not read, 5 connection lost,\n"
-           "130 interrupted (%2), also while the output waits for a reader.")
+           "Exit status: 0 saved, 1 port not opened, 2 usage error (a details file\n"
+           "that is not one included), 3 no data within --wait, 4 output not written\n"
+           "or a FILE not read, 5 connection lost, 130 interrupted (%2), also while the\n"
+           "output waits for a reader.")
             .arg(QDir::toNativeSeparators(DownloadStore::standardFolder()),
                  SystemHelp::stopRequests()));
-    parser.addPositionalArgument(QStringLiteral("command"), tr("list, download or summary"),
+    parser.addPositionalArgument(QStringLiteral("command"), tr("list, download, summary or report"),
                                  tr("list | download --port PORT [--output FILE] [--german] "
-                                    "[--wait SECONDS] [--no-keep] [--verbose] | summary FILE..."));
-    parser.addOptions(
-        {portOption, outputOption, germanOption, waitOption, noKeepOption, verboseOption});
+                                    "[--wait SECONDS] [--no-keep] [--verbose] | summary FILE... | "
+                                    "report FILE... [--pdf OUT.pdf] [--xlsx OUT.xlsx] [--details "
+                                    "FILE.ini] [--language de|en]"));
+    parser.addOptions({portOption, outputOption, germanOption, waitOption, noKeepOption,
+                       verboseOption, pdfOption, xlsxOption, detailsOption, languageOption});
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -128,12 +170,16 @@ int CommandLine::parse(const QStringList &arguments)
         return usageError(tr("No command given."));
     command = positional.first();
 
+    const QList<QCommandLineOption> reportOptions = {pdfOption, xlsxOption, detailsOption,
+                                                     languageOption};
+    if (command == QLatin1String("report"))
+        return parseReport(positional);
     if (command == QLatin1String("summary")) {
-        for (const QCommandLineOption &option :
-             {portOption, outputOption, germanOption, waitOption, verboseOption}) {
-            if (parser.isSet(option))
-                return usageError(tr("'summary' takes no option --%1.").arg(option.names().last()));
-        }
+        const int refused =
+            refuseOptions({portOption, outputOption, germanOption, waitOption, verboseOption,
+                           pdfOption, xlsxOption, detailsOption, languageOption});
+        if (refused >= 0)
+            return refused;
         files = positional.mid(1);
         if (files.isEmpty())
             return usageError(tr("'summary' needs at least one FILE."));
@@ -143,19 +189,69 @@ int CommandLine::parse(const QStringList &arguments)
         return usageError(tr("Unexpected argument '%1'.").arg(positional.at(1)));
 
     if (command == QLatin1String("list")) {
-        for (const QCommandLineOption &option :
-             {portOption, outputOption, germanOption, waitOption, noKeepOption, verboseOption}) {
-            if (parser.isSet(option))
-                return usageError(tr("'list' takes no option --%1.").arg(option.names().last()));
-        }
-        return -1;
+        return refuseOptions({portOption, outputOption, germanOption, waitOption, noKeepOption,
+                              verboseOption, pdfOption, xlsxOption, detailsOption, languageOption});
     }
     if (command == QLatin1String("download")) {
+        const int refused = refuseOptions(reportOptions);
+        if (refused >= 0)
+            return refused;
         if (parser.value(portOption).isEmpty())
             return usageError(tr("'download' needs --port PORT."));
         return -1;
     }
     return usageError(tr("Unknown command '%1'.").arg(command));
+}
+
+int CommandLine::refuseOptions(const QList<QCommandLineOption> &options) const
+{
+    for (const QCommandLineOption &option : options) {
+        if (parser.isSet(option))
+            return usageError(tr("'%1' takes no option --%2.").arg(command, option.names().last()));
+    }
+    return -1;
+}
+
+int CommandLine::parseReport(const QStringList &positional)
+{
+    const int refused =
+        refuseOptions({portOption, outputOption, germanOption, waitOption, noKeepOption,
+                       verboseOption});
+    if (refused >= 0)
+        return refused;
+    report.files = positional.mid(1);
+    if (report.files.isEmpty())
+        return usageError(tr("'report' needs at least one FILE."));
+    report.pdf = parser.value(pdfOption);
+    report.xlsx = parser.value(xlsxOption);
+    report.details = parser.value(detailsOption);
+    if (report.pdf.isEmpty() && report.xlsx.isEmpty())
+        return usageError(tr("'report' needs --pdf FILE, --xlsx FILE or both."));
+    if (parser.isSet(languageOption)) {
+        report.language = parser.value(languageOption);
+        if (!ReportCommand::languages().contains(report.language))
+            return usageError(tr("--language takes en or de, not '%1'.").arg(report.language));
+    }
+
+    // An output must never overwrite an input or the other output.
+    const auto same = [](const QString &a, const QString &b) {
+        const QFileInfo first(a);
+        const QFileInfo second(b);
+        if (first.exists() && second.exists())
+            return first.canonicalFilePath() == second.canonicalFilePath();
+        return first.absoluteFilePath() == second.absoluteFilePath();
+    };
+    if (!report.pdf.isEmpty() && !report.xlsx.isEmpty() && same(report.pdf, report.xlsx))
+        return usageError(tr("--pdf and --xlsx name the same file."));
+    for (const QString &output : {report.pdf, report.xlsx}) {
+        if (output.isEmpty())
+            continue;
+        for (const QString &input : report.files + QStringList{report.details}) {
+            if (!input.isEmpty() && same(output, input))
+                return usageError(tr("The output %1 is also an input.").arg(output));
+        }
+    }
+    return -1;
 }
 
 int CommandLine::usageError(const QString &message) const
@@ -185,6 +281,8 @@ int CommandLine::run()
         return list();
     if (command == QLatin1String("summary"))
         return SummaryCommand::run(files);
+    if (command == QLatin1String("report"))
+        return ReportCommand::run(report);
 
     DownloadCommand::Options options;
     options.port = parser.value(portOption);
@@ -304,10 +402,28 @@ int CommandLine::chooseAdapter(DownloadCommand::Options &options, StopSignalWatc
 
 } // namespace
 
+// The report's PDF sets its text with the system's fonts, which only the toolkit's Gui
+// application gives; drawn off screen, it needs no display. Every other command stays a plain
+// core application, so that it runs where no Gui platform can start.
+static bool wantsReport(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "report") == 0)
+            return true;
+    }
+    return false;
+}
+
 int main(int argc, char *argv[])
 {
     Console::reserveClosedStandardStreams();
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (wantsReport(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("raduz-lumadex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));
     // The serial layer's diagnostic lines would mix with the messages meant for the user and

@@ -7,8 +7,12 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev clang-format
+    # the report's Excel workbook
+    libxlsxwriter-dev
     # the window's scalable icon at run time, and the icon sizes rendered from it
     libqt6svg6 librsvg2-bin
+    # the report's tests read the PDF back as text and the workbook's sheets out of its zip
+    poppler-utils unzip
     # the package test: CPack's Debian generator and the checks of what it made
     dpkg-dev file desktop-file-utils appstream man-db bash-completion lintian
     # The Windows layer, cross-built and tested under Wine (tests/win/)

@@ -240,6 +240,137 @@ SIGTERM oder SIGHUP).</translation>
         <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
         <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI...</translation>
     </message>
+    <message>
+        <location line="-84" />
+        <source>report: write the test report as a PDF to FILE, replacing it only once it is complete.</source>
+        <translation>report: das Prüfprotokoll als PDF in DATEI schreiben; eine vorhandene DATEI wird erst ersetzt, wenn es vollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>report: write the records as an Excel workbook to FILE, replacing it only once it is complete.</source>
+        <translation>report: die Datensätze als Excel-Arbeitsmappe in DATEI schreiben; eine vorhandene DATEI wird erst ersetzt, wenn sie vollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>report: the job's details, from FILE (see the keys above).</source>
+        <translation>report: die Angaben zum Auftrag aus DATEI (Schlüssel siehe oben).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>report: the report's language, en (the default) or de; German numbers have a decimal comma.</source>
+        <translation>report: die Sprache des Protokolls, en (Vorgabe) oder de; deutsche Zahlen haben ein Dezimalkomma.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Downloads the stored results of a photovoltaic installation tester.
+
+Commands:
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
+  download   Sends the tester its two commands and writes the reply, which
+             ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
+  report     The commissioning test report of the records of every FILE: a
+             PDF (--pdf), an Excel workbook (--xlsx), or both, and a summary
+             line per installation on standard error. Beside the tester's
+             verdict it checks the insulation resistance against the minimum
+             for its test voltage, the open-circuit voltage per module against
+             the installation's median, the polarity, and missing values.
+             The details file (--details) has one key = value per line:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n starts a new line), date (YYYY-MM-DD, default
+               today), voc-tolerance (percent, default 5),
+               insulation-minimum (MOhm, default by test voltage).
+
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
+Exit status: 0 saved, 1 port not opened, 2 usage error (a details file
+that is not one included), 3 no data within --wait, 4 output not written
+or a FILE not read, 5 connection lost, 130 interrupted (Ctrl-C, SIGTERM or
+SIGHUP).</source>
+        <translation>Lädt die gespeicherten Messergebnisse eines Prüfgeräts für Photovoltaikanlagen herunter.
+
+Befehle:
+  list       Eine Zeile je seriellem Anschluss: Name, Gerätepfad, Anzeigename,
+             VID:PID und fester Pfad, durch Tabulatoren getrennt; ein
+             unbekanntes Feld bleibt leer, Steuerzeichen in einem Feld werden
+             umschrieben (\t, \n, \xHH).
+  download   Sendet dem Prüfgerät seine zwei Befehle und schreibt die Antwort,
+             die mit der ersten Pause nach Daten endet, unverändert.
+  summary    Für jede DATEI die Zusammenfassung ihrer Tabelle von Datensätzen,
+             dann jeden nicht bestandenen Datensatz als seine Zeile in der Datei.
+  report     Das Prüfprotokoll der Inbetriebnahme aus den Datensätzen aller
+             DATEIen: als PDF (--pdf), als Excel-Arbeitsmappe (--xlsx) oder
+             beides, dazu eine Zusammenfassung je Anlage auf der
+             Standardfehlerausgabe. Neben der Bewertung des Prüfgeräts
+             kontrolliert es den Isolationswiderstand gegen den Mindestwert
+             seiner Prüfspannung, die Leerlaufspannung je Modul gegen den
+             Median der Anlage, die Polarität und fehlende Werte.
+             Die Angabendatei (--details) hat je Zeile ein Schlüssel = Wert:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n beginnt eine neue Zeile), date (JJJJ-MM-TT, sonst
+               heute), voc-tolerance (Prozent, sonst 5),
+               insulation-minimum (MOhm, sonst nach Prüfspannung).
+
+Jeder Download wird außerdem unverändert in der Ablage aufbewahrter Downloads
+gespeichert:
+  %1
+Ein unvollständiger Download ersetzt nie eine vorhandene DATEI.
+
+Rückgabewert: 0 gespeichert, 1 Anschluss nicht geöffnet, 2 Aufruffehler
+(auch eine fehlerhafte Angabendatei), 3 keine Daten innerhalb von --wait,
+4 Ausgabe nicht geschrieben oder eine DATEI nicht gelesen, 5 Verbindung
+unterbrochen, 130 abgebrochen (Strg-C, SIGTERM oder SIGHUP).</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>list, download, summary or report</source>
+        <translation>list, download, summary oder report</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE... | report FILE... [--pdf OUT.pdf] [--xlsx OUT.xlsx] [--details FILE.ini] [--language de|en]</source>
+        <translation>list | download --port ANSCHLUSS [--output DATEI] [--german] [--wait SEKUNDEN] [--no-keep] | summary DATEI... | report DATEI... [--pdf AUS.pdf] [--xlsx AUS.xlsx] [--details DATEI.ini] [--language de|en]</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>'%1' takes no option --%2.</source>
+        <translation>'%1' kennt keine Option --%2.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>'report' needs at least one FILE.</source>
+        <translation>'report' braucht mindestens eine DATEI.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>'report' needs --pdf FILE, --xlsx FILE or both.</source>
+        <translation>'report' braucht --pdf DATEI, --xlsx DATEI oder beides.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>--language takes en or de, not '%1'.</source>
+        <translation>--language nimmt en oder de, nicht '%1'.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>--pdf and --xlsx name the same file.</source>
+        <translation>--pdf und --xlsx nennen dieselbe Datei.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The output %1 is also an input.</source>
+        <translation>Die Ausgabe %1 ist auch eine Eingabe.</translation>
+    </message>
     </context>
 <context>
     <name>ConsoleReport</name>
@@ -1406,6 +1537,833 @@ SIGTERM oder SIGHUP).</translation>
         <location line="+40" />
         <source>reply: %1 bytes from %2</source>
         <translation>Antwort: %1 Bytes aus %2</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <location filename="../core/quantity.cpp" line="+338" />
+        <source>No</source>
+        <comment>column title: the record's number</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Date</source>
+        <comment>column title</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Time</source>
+        <comment>column title</comment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Installation</source>
+        <comment>column title</comment>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>String</source>
+        <comment>column title: a string of PV modules</comment>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Modules</source>
+        <comment>column title: modules per string</comment>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Voc</source>
+        <comment>column title: open-circuit voltage</comment>
+        <translation>Uoc</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Isc</source>
+        <comment>column title: short-circuit current</comment>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Riso+</source>
+        <comment>column title: insulation resistance plus to earth</comment>
+        <translation>Riso+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Riso−</source>
+        <comment>column title: insulation resistance minus to earth</comment>
+        <translation>Riso−</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Riso</source>
+        <comment>column title: insulation resistance</comment>
+        <translation>Riso</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Utest</source>
+        <comment>column title: insulation test voltage</comment>
+        <translation>UPrüf</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Rpe</source>
+        <comment>column title: protective-earth continuity</comment>
+        <translation>RPE</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Irr</source>
+        <comment>column title: irradiance</comment>
+        <translation>Einstr.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Tcell</source>
+        <comment>column title: cell temperature</comment>
+        <translation>TZelle</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>record number</source>
+        <translation>Datensatznummer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>installation</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>string</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>modules per string</source>
+        <translation>Module je String</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>open-circuit voltage</source>
+        <translation>Leerlaufspannung</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>short-circuit current</source>
+        <translation>Kurzschlussstrom</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation resistance plus to earth</source>
+        <translation>Isolationswiderstand Plus gegen Erde</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation resistance minus to earth</source>
+        <translation>Isolationswiderstand Minus gegen Erde</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation resistance</source>
+        <translation>Isolationswiderstand</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation test voltage</source>
+        <translation>Isolationsprüfspannung</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>protective-earth continuity</source>
+        <translation>Durchgängigkeit des Schutzleiters</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>irradiance</source>
+        <translation>Einstrahlung</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>cell temperature</source>
+        <translation>Zelltemperatur</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="+29" />
+        <location line="+5" />
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+17" />
+        <location line="+44" />
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="-31" />
+        <source>The details file %1 is not one: %2</source>
+        <translation>Die Angabendatei %1 ist fehlerhaft: %2</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>The files hold no table of records.</source>
+        <translation>Die Dateien enthalten keine Tabelle von Datensätzen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDetailsFile</name>
+    <message>
+        <location filename="../cli/reportdetailsfile.cpp" line="+47" />
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>only a [report] section is known, not %1</source>
+        <translation>nur ein Abschnitt [report] ist bekannt, nicht %1</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>not a line of the form key = value</source>
+        <translation>keine Zeile der Form Schlüssel = Wert</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>the date must be written as YYYY-MM-DD, not '%1'</source>
+        <translation>das Datum muss als JJJJ-MM-TT geschrieben sein, nicht '%1'</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>voc-tolerance must be a percentage above 0, not '%1'</source>
+        <translation>voc-tolerance muss ein Prozentwert über 0 sein, nicht '%1'</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>insulation-minimum must be a number of megaohms above 0, not '%1'</source>
+        <translation>insulation-minimum muss eine Zahl von Megaohm über 0 sein, nicht '%1'</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>unknown key '%1'; the keys are: %2</source>
+        <translation>unbekannter Schlüssel '%1'; die Schlüssel sind: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <location filename="../core/reportpdf.cpp" line="+127" />
+        <source>PV commissioning test report</source>
+        <translation>Prüfprotokoll PV-Anlage</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16" />
+        <source>%n installations</source>
+        <translation>
+            <numerusform>%n Anlage</numerusform>
+            <numerusform>%n Anlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Report date: %1</source>
+        <translation>Datum des Protokolls: %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>serial number %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3" />
+        <source>%1 (%n records)</source>
+        <translation>
+            <numerusform>%1 (%n Datensatz)</numerusform>
+            <numerusform>%1 (%n Datensätze)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Client</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Site address</source>
+        <translation>Anschrift der Anlage</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Installer</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+135" />
+        <source>Inspector</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <location line="-134" />
+        <source>Instrument</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Installations</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Test dates</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Report date</source>
+        <translation>Datum des Protokolls</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+36" />
+        <source>Installation</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="-35" />
+        <source>Strings tested</source>
+        <translation>Strings geprüft</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>by the tester</source>
+        <translation>laut Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Failed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>To check</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>by the checks</source>
+        <translation>laut Kontrollen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>All installations</source>
+        <translation>Alle Anlagen</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No findings: the tester passed every record, and each record meets every check.</source>
+        <translation>Keine Befunde: Das Prüfgerät hat jeden Datensatz bestanden, und jeder Datensatz erfüllt alle Kontrollen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No findings.</source>
+        <translation>Keine Befunde.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Reasons</source>
+        <translation>Gründe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Findings (continued)</source>
+        <translation>Befunde (Fortsetzung)</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Tester</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Checks</source>
+        <translation>Kontrollen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Installation %1</source>
+        <translation>Anlage %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n String geprüft</numerusform>
+            <numerusform>%n Strings geprüft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>tested %1</source>
+        <translation>Prüfung %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>median open-circuit voltage per module %1 V</source>
+        <translation>Median der Leerlaufspannung je Modul %1 V</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Installation %1 (continued)</source>
+        <translation>Anlage %1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Data and columns understood</source>
+        <translation>Daten und erkannte Spalten</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Notes in the file: %1</source>
+        <translation>Notizen in der Datei: %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+1" />
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Place and date</source>
+        <translation>Ort und Datum</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <location filename="../core/reporttext.cpp" line="+60" />
+        <source>%1 to %2</source>
+        <comment>a range of dates</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>failed by the tester</source>
+        <translation>vom Prüfgerät nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>reversed polarity: open-circuit voltage %1 V</source>
+        <translation>Verpolung: Leerlaufspannung %1 V</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>open-circuit voltage per module %1 V is %2 % off the installation's median of %3 V (tolerance %4 %)</source>
+        <translation>Leerlaufspannung je Modul %1 V weicht um %2 % vom Median der Anlage (%3 V) ab (Toleranz %4 %)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>%1 %2 MΩ is below the set minimum of %3 MΩ</source>
+        <translation>%1 %2 MΩ liegt unter dem eingestellten Mindestwert von %3 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ (test voltage unknown)</source>
+        <translation>%1 %2 MΩ liegt unter dem Mindestwert von %3 MΩ (Prüfspannung unbekannt)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V (no test voltage given; system voltage Voc × 1.25 = %5 V)</source>
+        <translation>%1 %2 MΩ liegt unter dem Mindestwert von %3 MΩ für eine Prüfung mit %4 V (keine Prüfspannung angegeben; Systemspannung Uoc × 1,25 = %5 V)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V</source>
+        <translation>%1 %2 MΩ liegt unter dem Mindestwert von %3 MΩ für eine Prüfung mit %4 V</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>failed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>to check</source>
+        <translation>zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no verdict</source>
+        <translation>ohne Bewertung</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>not met</source>
+        <comment>checks' result</comment>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>to check</source>
+        <comment>checks' result</comment>
+        <translation>zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>incomplete</source>
+        <comment>checks' result</comment>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OK</source>
+        <comment>checks' result</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>(no installation name)</source>
+        <translation>(Anlage ohne Namen)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1: %2: %3, %4, %5, %6</source>
+        <comment>installation: strings tested: passed, failed, to check, incomplete</comment>
+        <translation>%1: %2: %3, %4, %5, %6</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2" />
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n String geprüft</numerusform>
+            <numerusform>%n Strings geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n passed</source>
+        <translation>
+            <numerusform>%n bestanden</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0" />
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n nicht bestanden</numerusform>
+            <numerusform>%n nicht bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n to check</source>
+        <translation>
+            <numerusform>%n zu prüfen</numerusform>
+            <numerusform>%n zu prüfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n incomplete</source>
+        <translation>
+            <numerusform>%n unvollständig</numerusform>
+            <numerusform>%n unvollständig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>%1 as the tester's verdict</source>
+        <translation>%1 als Bewertung des Prüfgeräts</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1 as %2</source>
+        <comment>column header as quantity</comment>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>No table of records.</source>
+        <translation>Keine Tabelle von Datensätzen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No column understood; the records are shown as they stand, without checks.</source>
+        <translation>Keine Spalte erkannt; die Datensätze werden unverändert gezeigt, ohne Prüfungen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Understood: %1.</source>
+        <translation>Erkannt: %1.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Shown as they stand: %1.</source>
+        <translation>Unverändert gezeigt: %1.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
+        <translation>Keine Spalte der Daten wurde erkannt: Die Datensätze werden unverändert gezeigt, ohne Kontrollen.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>at least %1 MΩ, as set for this report</source>
+        <translation>mindestens %1 MΩ, für dieses Protokoll eingestellt</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 V: %2 MΩ</source>
+        <comment>test voltage: minimum</comment>
+        <translation>%1 V: %2 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
+        <translation>%1, nach IEC 62446-1; ohne Prüfspannung die Zeile, in die Uoc × 1,25 fällt</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Beside the tester's verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation's median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked "to check"; it is not counted as failed.</source>
+        <translation>Neben der Bewertung des Prüfgeräts wird jeder Datensatz kontrolliert: der Isolationswiderstand gegen den Mindestwert für seine Prüfspannung (%1); die Leerlaufspannung je Modul gegen den Median der Anlage (höchstens %2 % Abweichung nach oben oder unten); eine negative Leerlaufspannung als Verpolung; und ob Leerlaufspannung, Kurzschlussstrom und Isolationswiderstand vorhanden sind. Ein String, den das Prüfgerät bestanden hat, der aber eine Kontrolle nicht erfüllt, ist als „zu prüfen“ markiert; er zählt nicht als nicht bestanden.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The data has no column for: %1. These were not checked.</source>
+        <translation>Die Daten haben keine Spalte für: %1. Diese Werte wurden nicht kontrolliert.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWorkbook</name>
+    <message>
+        <location filename="../core/reportworkbook.cpp" line="+257" />
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Tester</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Checks</source>
+        <translation>Kontrollen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+101" />
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="-101" />
+        <location line="+102" />
+        <source>Reasons</source>
+        <translation>Gründe</translation>
+    </message>
+    <message>
+        <location line="-68" />
+        <location line="+119" />
+        <source>PV commissioning test report</source>
+        <translation>Prüfprotokoll PV-Anlage</translation>
+    </message>
+    <message>
+        <location line="-106" />
+        <source>Client</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Site address</source>
+        <translation>Anschrift der Anlage</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Installer</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Inspector</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Instrument</source>
+        <translation>Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Test dates</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Report date</source>
+        <translation>Datum des Protokolls</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+35" />
+        <source>Installation</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <location line="-34" />
+        <source>Strings tested</source>
+        <translation>Strings geprüft</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Passed by the tester</source>
+        <translation>Bestanden laut Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Failed by the tester</source>
+        <translation>Nicht bestanden laut Prüfgerät</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>To check</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>All installations</source>
+        <translation>Alle Anlagen</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>Could not make a temporary folder: %1</source>
+        <translation>Konnte keinen temporären Ordner anlegen: %1</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Could not start the workbook.</source>
+        <translation>Konnte die Arbeitsmappe nicht anlegen.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,134 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</source>
         <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE...</translation>
     </message>
+    <message>
+        <location line="-84" />
+        <source>report: write the test report as a PDF to FILE, replacing it only once it is complete.</source>
+        <translation>report: write the test report as a PDF to FILE, replacing it only once it is complete.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>report: write the records as an Excel workbook to FILE, replacing it only once it is complete.</source>
+        <translation>report: write the records as an Excel workbook to FILE, replacing it only once it is complete.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>report: the job's details, from FILE (see the keys above).</source>
+        <translation>report: the job's details, from FILE (see the keys above).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>report: the report's language, en (the default) or de; German numbers have a decimal comma.</source>
+        <translation>report: the report's language, en (the default) or de; German numbers have a decimal comma.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>LANGUAGE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Downloads the stored results of a photovoltaic installation tester.
+
+Commands:
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
+  download   Sends the tester its two commands and writes the reply, which
+             ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
+  report     The commissioning test report of the records of every FILE: a
+             PDF (--pdf), an Excel workbook (--xlsx), or both, and a summary
+             line per installation on standard error. Beside the tester's
+             verdict it checks the insulation resistance against the minimum
+             for its test voltage, the open-circuit voltage per module against
+             the installation's median, the polarity, and missing values.
+             The details file (--details) has one key = value per line:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n starts a new line), date (YYYY-MM-DD, default
+               today), voc-tolerance (percent, default 5),
+               insulation-minimum (MOhm, default by test voltage).
+
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
+Exit status: 0 saved, 1 port not opened, 2 usage error (a details file
+that is not one included), 3 no data within --wait, 4 output not written
+or a FILE not read, 5 connection lost, 130 interrupted (Ctrl-C, SIGTERM or
+SIGHUP).</source>
+        <translation>Downloads the stored results of a photovoltaic installation tester.
+
+Commands:
+  list       One line per serial port: name, device path, friendly name,
+             VID:PID and stable path, separated by tabs; an unknown field is
+             empty, control characters in a field are escaped (\t, \n, \xHH).
+  download   Sends the tester its two commands and writes the reply, which
+             ends at the first silence after data, unchanged.
+  summary    For each FILE the summary of its table of records, then each
+             failed record as its line stands in the file.
+  report     The commissioning test report of the records of every FILE: a
+             PDF (--pdf), an Excel workbook (--xlsx), or both, and a summary
+             line per installation on standard error. Beside the tester's
+             verdict it checks the insulation resistance against the minimum
+             for its test voltage, the open-circuit voltage per module against
+             the installation's median, the polarity, and missing values.
+             The details file (--details) has one key = value per line:
+               client, site, installer, inspector, instrument, serial,
+               remarks (\n starts a new line), date (YYYY-MM-DD, default
+               today), voc-tolerance (percent, default 5),
+               insulation-minimum (MOhm, default by test voltage).
+
+Every download is also kept, unchanged, in the store of kept downloads:
+  %1
+An incomplete download never replaces an existing FILE.
+
+Exit status: 0 saved, 1 port not opened, 2 usage error (a details file
+that is not one included), 3 no data within --wait, 4 output not written
+or a FILE not read, 5 connection lost, 130 interrupted (Ctrl-C, SIGTERM or
+SIGHUP).</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>list, download, summary or report</source>
+        <translation>list, download, summary or report</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE... | report FILE... [--pdf OUT.pdf] [--xlsx OUT.xlsx] [--details FILE.ini] [--language de|en]</source>
+        <translation>list | download --port PORT [--output FILE] [--german] [--wait SECONDS] [--no-keep] | summary FILE... | report FILE... [--pdf OUT.pdf] [--xlsx OUT.xlsx] [--details FILE.ini] [--language de|en]</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>'%1' takes no option --%2.</source>
+        <translation>'%1' takes no option --%2.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>'report' needs at least one FILE.</source>
+        <translation>'report' needs at least one FILE.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>'report' needs --pdf FILE, --xlsx FILE or both.</source>
+        <translation>'report' needs --pdf FILE, --xlsx FILE or both.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>--language takes en or de, not '%1'.</source>
+        <translation>--language takes en or de, not '%1'.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>--pdf and --xlsx name the same file.</source>
+        <translation>--pdf and --xlsx name the same file.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The output %1 is also an input.</source>
+        <translation>The output %1 is also an input.</translation>
+    </message>
     </context>
 <context>
     <name>ConsoleReport</name>
@@ -1403,6 +1531,833 @@ Exit status: 0 saved, 1 port not opened, 2 usage error, 3 no data within
         <location line="+40" />
         <source>reply: %1 bytes from %2</source>
         <translation>reply: %1 bytes from %2</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <location filename="../core/quantity.cpp" line="+338" />
+        <source>No</source>
+        <comment>column title: the record's number</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Date</source>
+        <comment>column title</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Time</source>
+        <comment>column title</comment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Installation</source>
+        <comment>column title</comment>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>String</source>
+        <comment>column title: a string of PV modules</comment>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Modules</source>
+        <comment>column title: modules per string</comment>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Voc</source>
+        <comment>column title: open-circuit voltage</comment>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Isc</source>
+        <comment>column title: short-circuit current</comment>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Riso+</source>
+        <comment>column title: insulation resistance plus to earth</comment>
+        <translation>Riso+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Riso−</source>
+        <comment>column title: insulation resistance minus to earth</comment>
+        <translation>Riso−</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Riso</source>
+        <comment>column title: insulation resistance</comment>
+        <translation>Riso</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Utest</source>
+        <comment>column title: insulation test voltage</comment>
+        <translation>Utest</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Rpe</source>
+        <comment>column title: protective-earth continuity</comment>
+        <translation>Rpe</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Irr</source>
+        <comment>column title: irradiance</comment>
+        <translation>Irr</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Tcell</source>
+        <comment>column title: cell temperature</comment>
+        <translation>Tcell</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>record number</source>
+        <translation>record number</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>installation</source>
+        <translation>installation</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>string</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>modules per string</source>
+        <translation>modules per string</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>open-circuit voltage</source>
+        <translation>open-circuit voltage</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>short-circuit current</source>
+        <translation>short-circuit current</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation resistance plus to earth</source>
+        <translation>insulation resistance plus to earth</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation resistance minus to earth</source>
+        <translation>insulation resistance minus to earth</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation resistance</source>
+        <translation>insulation resistance</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>insulation test voltage</source>
+        <translation>insulation test voltage</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>protective-earth continuity</source>
+        <translation>protective-earth continuity</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>irradiance</source>
+        <translation>irradiance</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>cell temperature</source>
+        <translation>cell temperature</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="+29" />
+        <location line="+5" />
+        <source>Could not read %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+17" />
+        <location line="+44" />
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <location line="-31" />
+        <source>The details file %1 is not one: %2</source>
+        <translation>The details file %1 is not one: %2</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>The files hold no table of records.</source>
+        <translation>The files hold no table of records.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDetailsFile</name>
+    <message>
+        <location filename="../cli/reportdetailsfile.cpp" line="+47" />
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>only a [report] section is known, not %1</source>
+        <translation>only a [report] section is known, not %1</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>not a line of the form key = value</source>
+        <translation>not a line of the form key = value</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>the date must be written as YYYY-MM-DD, not '%1'</source>
+        <translation>the date must be written as YYYY-MM-DD, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>voc-tolerance must be a percentage above 0, not '%1'</source>
+        <translation>voc-tolerance must be a percentage above 0, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>insulation-minimum must be a number of megaohms above 0, not '%1'</source>
+        <translation>insulation-minimum must be a number of megaohms above 0, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>unknown key '%1'; the keys are: %2</source>
+        <translation>unknown key '%1'; the keys are: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <location filename="../core/reportpdf.cpp" line="+127" />
+        <source>PV commissioning test report</source>
+        <translation>PV commissioning test report</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16" />
+        <source>%n installations</source>
+        <translation>
+            <numerusform>%n installation</numerusform>
+            <numerusform>%n installations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Report date: %1</source>
+        <translation>Report date: %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>serial number %1</source>
+        <translation>serial number %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3" />
+        <source>%1 (%n records)</source>
+        <translation>
+            <numerusform>%1 (%n record)</numerusform>
+            <numerusform>%1 (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Site address</source>
+        <translation>Site address</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Installer</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+135" />
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <location line="-134" />
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Installations</source>
+        <translation>Installations</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Test dates</source>
+        <translation>Test dates</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Report date</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+36" />
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="-35" />
+        <source>Strings tested</source>
+        <translation>Strings tested</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Passed</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>by the tester</source>
+        <translation>by the tester</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>To check</source>
+        <translation>To check</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>by the checks</source>
+        <translation>by the checks</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>All installations</source>
+        <translation>All installations</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Findings</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No findings: the tester passed every record, and each record meets every check.</source>
+        <translation>No findings: the tester passed every record, and each record meets every check.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No findings.</source>
+        <translation>No findings.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Reasons</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Findings (continued)</source>
+        <translation>Findings (continued)</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Tester</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Installation %1</source>
+        <translation>Installation %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n string tested</numerusform>
+            <numerusform>%n strings tested</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>tested %1</source>
+        <translation>tested %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>median open-circuit voltage per module %1 V</source>
+        <translation>median open-circuit voltage per module %1 V</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Installation %1 (continued)</source>
+        <translation>Installation %1 (continued)</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Data and columns understood</source>
+        <translation>Data and columns understood</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Notes in the file: %1</source>
+        <translation>Notes in the file: %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+1" />
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Place and date</source>
+        <translation>Place and date</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>page %1 of %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <location filename="../core/reporttext.cpp" line="+60" />
+        <source>%1 to %2</source>
+        <comment>a range of dates</comment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>failed by the tester</source>
+        <translation>failed by the tester</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 missing</source>
+        <translation>%1 missing</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>reversed polarity: open-circuit voltage %1 V</source>
+        <translation>reversed polarity: open-circuit voltage %1 V</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>open-circuit voltage per module %1 V is %2 % off the installation's median of %3 V (tolerance %4 %)</source>
+        <translation>open-circuit voltage per module %1 V is %2 % off the installation's median of %3 V (tolerance %4 %)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>%1 %2 MΩ is below the set minimum of %3 MΩ</source>
+        <translation>%1 %2 MΩ is below the set minimum of %3 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ (test voltage unknown)</source>
+        <translation>%1 %2 MΩ is below the minimum of %3 MΩ (test voltage unknown)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V (no test voltage given; system voltage Voc × 1.25 = %5 V)</source>
+        <translation>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V (no test voltage given; system voltage Voc × 1.25 = %5 V)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V</source>
+        <translation>%1 %2 MΩ is below the minimum of %3 MΩ for a test at %4 V</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>passed</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>to check</source>
+        <translation>to check</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>incomplete</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no verdict</source>
+        <translation>no verdict</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>not met</source>
+        <comment>checks' result</comment>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>to check</source>
+        <comment>checks' result</comment>
+        <translation>to check</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>incomplete</source>
+        <comment>checks' result</comment>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OK</source>
+        <comment>checks' result</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>(no installation name)</source>
+        <translation>(no installation name)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1: %2: %3, %4, %5, %6</source>
+        <comment>installation: strings tested: passed, failed, to check, incomplete</comment>
+        <translation>%1: %2: %3, %4, %5, %6</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2" />
+        <source>%n strings tested</source>
+        <translation>
+            <numerusform>%n string tested</numerusform>
+            <numerusform>%n strings tested</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n passed</source>
+        <translation>
+            <numerusform>%n passed</numerusform>
+            <numerusform>%n passed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0" />
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n to check</source>
+        <translation>
+            <numerusform>%n to check</numerusform>
+            <numerusform>%n to check</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n incomplete</source>
+        <translation>
+            <numerusform>%n incomplete</numerusform>
+            <numerusform>%n incomplete</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>%1 as the tester's verdict</source>
+        <translation>%1 as the tester's verdict</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1 as %2</source>
+        <comment>column header as quantity</comment>
+        <translation>%1 as %2</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>No table of records.</source>
+        <translation>No table of records.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No column understood; the records are shown as they stand, without checks.</source>
+        <translation>No column understood; the records are shown as they stand, without checks.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Understood: %1.</source>
+        <translation>Understood: %1.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Shown as they stand: %1.</source>
+        <translation>Shown as they stand: %1.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>No column of the data was understood: the records are shown as they stand, without checks.</source>
+        <translation>No column of the data was understood: the records are shown as they stand, without checks.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>at least %1 MΩ, as set for this report</source>
+        <translation>at least %1 MΩ, as set for this report</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 V: %2 MΩ</source>
+        <comment>test voltage: minimum</comment>
+        <translation>%1 V: %2 MΩ</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</source>
+        <translation>%1, after IEC 62446-1; without a test voltage the row that Voc × 1.25 falls into</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Beside the tester's verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation's median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked "to check"; it is not counted as failed.</source>
+        <translation>Beside the tester's verdict, each record is checked: the insulation resistance against the minimum for its test voltage (%1); the open-circuit voltage per module against the installation's median (within %2 % either way); a negative open-circuit voltage as reversed polarity; and that the open-circuit voltage, the short-circuit current and the insulation resistance are there. A string the tester passed that does not meet a check is marked "to check"; it is not counted as failed.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The data has no column for: %1. These were not checked.</source>
+        <translation>The data has no column for: %1. These were not checked.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWorkbook</name>
+    <message>
+        <location filename="../core/reportworkbook.cpp" line="+257" />
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Tester</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+101" />
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="-101" />
+        <location line="+102" />
+        <source>Reasons</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <location line="-68" />
+        <location line="+119" />
+        <source>PV commissioning test report</source>
+        <translation>PV commissioning test report</translation>
+    </message>
+    <message>
+        <location line="-106" />
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Site address</source>
+        <translation>Site address</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Installer</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Test dates</source>
+        <translation>Test dates</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Report date</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+35" />
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="-34" />
+        <source>Strings tested</source>
+        <translation>Strings tested</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Passed by the tester</source>
+        <translation>Passed by the tester</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Failed by the tester</source>
+        <translation>Failed by the tester</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>To check</source>
+        <translation>To check</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>All installations</source>
+        <translation>All installations</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Findings</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>Could not make a temporary folder: %1</source>
+        <translation>Could not make a temporary folder: %1</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Could not start the workbook.</source>
+        <translation>Could not start the workbook.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Summary</source>
+        <translation>Summary</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,8 @@ void PackageTest::control_data()
                                       << "qt6-qpa-plugins";
     QTest::newRow("SVG icon engine") << "Depends"
                                      << "libqt6svg6";
+    QTest::newRow("workbook library") << "Depends"
+                                      << "libxlsxwriter4";
 }
 
 void PackageTest::control()
@@ -311,7 +313,7 @@ void PackageTest::tools_data()
     QTest::newRow("completion's syntax") << "bash" << QStringList{"-n", completion} << "";
     const QStringList harness{"-c", CompletionHarness, "harness", share, lister};
     QTest::newRow("completion: commands")
-        << "bash" << harness + QStringList{""} << "list download summary";
+        << "bash" << harness + QStringList{""} << "list download summary report";
     QTest::newRow("completion: download's options")
         << "bash" << harness + QStringList{"download", "--"}
         << "--port --output --german --wait --no-keep --verbose --help";
@@ -319,6 +321,13 @@ void PackageTest::tools_data()
         << "bash" << harness + QStringList{"download", "--port", ""} << "auto ttyUSB0 ttyS4";
     QTest::newRow("completion: summary's files")
         << "bash" << harness + QStringList{"summary", lister.chopped(3)} << lister;
+    QTest::newRow("completion: report's options")
+        << "bash" << harness + QStringList{"report", "results.csv", "--"}
+        << "--pdf --xlsx --details --language --help";
+    QTest::newRow("completion: report's languages")
+        << "bash" << harness + QStringList{"report", "--language", ""} << "en de";
+    QTest::newRow("completion: report's files")
+        << "bash" << harness + QStringList{"report", "--pdf", lister.chopped(3)} << lister;
     QTest::newRow("maintainer script's syntax")
         << "sh" << QStringList{"-n", scratch.filePath(QStringLiteral("control/postinst"))} << "";
 }
