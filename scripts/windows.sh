@@ -69,7 +69,10 @@ fi
 
 # 3: the program, with the toolkit's run-time files beside it.
 say "building the program into $build"
-cmake -S "$root" -B "$build" -G Ninja \
+# libxlsxwriter for Windows lies in the toolkit's tree; its pkg-config file is read relative to
+# where it lies, since the tree was built elsewhere and moved.
+export PKG_CONFIG_LIBDIR="$toolkit/lib/pkgconfig"
+cmake -S "$root" -B "$build" -G Ninja -DPKG_CONFIG_ARGN=--define-prefix \
     -DCMAKE_TOOLCHAIN_FILE="$recipe/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$toolkit" -DLUMADEX_WINDOWS_PREFIXES="$toolkit" \
