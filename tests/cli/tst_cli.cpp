@@ -824,7 +824,7 @@ void CliTest::serialDiagnosticsOnlyWhenVerbose_data()
     const QString readFailed =
         "Win32SerialDevice::readData failed with error: " + QString::number(EIO);
     const QString lost = "raduz-lumadex-cli: The connection to the tester was lost";
-    const QString notOpened = "raduz-lumadex-cli: " + OpenFailure::message();
+    const QString notOpened = "raduz-lumadex-cli: " + OpenFailure::message(ENOENT);
     QTest::newRow("missing port") << false << false << openFailed << notOpened;
     QTest::newRow("missing port, --verbose") << true << false << openFailed << notOpened;
     QTest::newRow("line lost") << false << true << readFailed << lost;
