@@ -154,14 +154,14 @@ void judge(const QList<RunRecord> &runs, GoalTable *table)
     const double stallMs = RunRecord::medianOf(runs, Figure::FilterStallMs);
     const QString rowsText =
         rows < 0 ? QStringLiteral("n/a") : QStringLiteral("%L1").arg(rows, 0, 'f', 0);
-    table->addRow(QStringLiteral("7b Table: filter keystroke on %1 rows").arg(rowsText),
-                  ms(stallMs),
-                  QStringLiteral("longest GUI stall while \"%1\" is typed; filtered after %2, "
-                                 "%3 rows shown")
-                      .arg(QLatin1String(FilterWord), ms(RunRecord::medianOf(runs, Figure::FilterMs)))
-                      .arg(RunRecord::medianOf(runs, Figure::FilteredRows), 0, 'f', 0),
-                  QStringLiteral("< %1 ms").arg(FilterGoalMs),
-                  GoalTable::verdict(stallMs >= 0 && stallMs < FilterGoalMs));
+    table->addRow(
+        QStringLiteral("7b Table: filter keystroke on %1 rows").arg(rowsText), ms(stallMs),
+        QStringLiteral("longest GUI stall while \"%1\" is typed; filtered after %2, "
+                       "%3 rows shown")
+            .arg(QLatin1String(FilterWord), ms(RunRecord::medianOf(runs, Figure::FilterMs)))
+            .arg(RunRecord::medianOf(runs, Figure::FilteredRows), 0, 'f', 0),
+        QStringLiteral("< %1 ms").arg(FilterGoalMs),
+        GoalTable::verdict(stallMs >= 0 && stallMs < FilterGoalMs));
 }
 
 } // namespace TableFigure

@@ -214,9 +214,8 @@ int CommandLine::refuseOptions(const QList<QCommandLineOption> &options) const
 
 int CommandLine::parseReport(const QStringList &positional)
 {
-    const int refused =
-        refuseOptions({portOption, outputOption, germanOption, waitOption, noKeepOption,
-                       verboseOption});
+    const int refused = refuseOptions(
+        {portOption, outputOption, germanOption, waitOption, noKeepOption, verboseOption});
     if (refused >= 0)
         return refused;
     report.files = positional.mid(1);

@@ -201,7 +201,8 @@ void MainWindow::download()
     }
 
     const QString path = portName.isEmpty() ? QString() : session->openedPath();
-    showWarning(OpenFailure::message(session->openErrorCode()), OpenFailure::explanation(path, session->openErrorCode()));
+    showWarning(OpenFailure::message(session->openErrorCode()),
+                OpenFailure::explanation(path, session->openErrorCode()));
     restoreControls();
     showTable();
 }

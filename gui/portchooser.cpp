@@ -166,10 +166,10 @@ void PortChooser::chooseOtherPort()
 {
     const QString current = box->currentData(DevicePathRole).toString();
     bool accepted = false;
-    const QString typed = QInputDialog::getText(dialogParent, WindowText::tr("Other Port"),
-                                                TypedPort::prompt(), QLineEdit::Normal, current,
-                                                &accepted)
-                              .trimmed();
+    const QString typed =
+        QInputDialog::getText(dialogParent, WindowText::tr("Other Port"), TypedPort::prompt(),
+                              QLineEdit::Normal, current, &accepted)
+            .trimmed();
     if (!accepted || typed.isEmpty())
         return;
     QString problem;
