@@ -1,6 +1,7 @@
 #include "inputprobe.h"
 #include "messagelog.h"
 #include "ptytester.h"
+#include "serialdiagnostics.h"
 #include "stderrcapture.h"
 #include "winserialdevice.h"
 #include "workerthread.h"
@@ -95,7 +96,12 @@ struct PtyWorker
     ~PtyWorker()
     {
         thread.requestStop();
+        // A read in progress would run on to its time-out, seconds for some tests; the far end
+        // going away ends it at once. The failed read that follows is no news to anyone.
+        SerialDiagnostics::setEnabled(false);
+        tester.hangUp();
         thread.wait();
+        SerialDiagnostics::setEnabled(true);
     }
     bool open(int readTimeoutMs)
     {
@@ -176,8 +182,9 @@ void WorkerThreadTest::takeData()
 void WorkerThreadTest::stopDuringReadEndsWithoutTimeOut()
 {
     PtyWorker worker;
-    // Reads of two seconds: the stop below certainly lands inside one.
-    QVERIFY(worker.open(2000));
+    // Reads of a second: the stop below certainly lands inside the one after the first
+    // silence.
+    QVERIFY(worker.open(1000));
     worker.start();
 
     QTRY_COMPARE_WITH_TIMEOUT(worker.seen.timeOuts.load(), 1, 10000);
@@ -241,7 +248,7 @@ void WorkerThreadTest::slowBytesGatheredIntoOneAnnouncement()
     QVERIFY(thread.gatherTime() > 0);
     QVERIFY(thread.gatherTime() <= 16);
     // Long enough that the next pieces certainly come while the worker rests.
-    constexpr int GatherMs = 1000;
+    constexpr int GatherMs = 600;
     thread.setGatherTime(GatherMs);
     worker.start();
 
@@ -292,7 +299,10 @@ void WorkerThreadTest::fastLineNotHeldBack()
 {
     PtyWorker worker;
     QVERIFY(worker.open(50));
-    worker.thread.setGatherTime(5000);
+    // Long enough that the next pieces certainly come while the worker rests, and that a rest
+    // would show in the time the last byte takes.
+    constexpr int GatherMs = 2000;
+    worker.thread.setGatherTime(GatherMs);
     worker.start();
     Announcements &seen = worker.seen;
     PtyTester &tester = worker.tester;
@@ -311,7 +321,7 @@ void WorkerThreadTest::fastLineNotHeldBack()
     sinceZ.start();
     QVERIFY(tester.send("y"));
     QTRY_VERIFY_WITH_TIMEOUT(seen.unread().back() == 2003, 20000);
-    QVERIFY2(sinceZ.elapsed() < 2500, qPrintable(QString::number(sinceZ.elapsed())));
+    QVERIFY2(sinceZ.elapsed() < GatherMs / 2, qPrintable(QString::number(sinceZ.elapsed())));
 }
 
 void WorkerThreadTest::stopEndsGathering()
