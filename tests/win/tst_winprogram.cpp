@@ -26,6 +26,7 @@ private slots:
     void portThatIsNotThere();
     void list();
     void summary();
+    void report();
     void cleanupTestCase();
 
 private:
@@ -188,6 +189,26 @@ void WinProgramTest::summary()
     QCOMPARE(result.status, 0);
     QVERIFY2(result.out.contains("197 records: 186 passed, 11 failed, 0 other"),
              result.out.constData());
+}
+
+// The test report on Windows: the toolkit's PDF writer on the offscreen platform beside the
+// program, and the workbook from the cross-built libxlsxwriter.
+void WinProgramTest::report()
+{
+    const QString pdf = files.filePath(QStringLiteral("report.pdf"));
+    const QString xlsx = files.filePath(QStringLiteral("report.xlsx"));
+    const Run result =
+        run({QStringLiteral("report"),
+             QStringLiteral(LUMADEX_SOURCE_DIR "/tools/testersim/sample-results.txt"),
+             QStringLiteral("--pdf"), pdf, QStringLiteral("--xlsx"), xlsx,
+             QStringLiteral("--language"), QStringLiteral("de")});
+    QCOMPARE(result.status, 0);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.read(5) == "%PDF-");
+    QFile workbook(xlsx);
+    QVERIFY(workbook.open(QIODevice::ReadOnly));
+    QVERIFY(workbook.read(2) == "PK");
 }
 
 QTEST_GUILESS_MAIN(WinProgramTest)
