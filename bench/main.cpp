@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // raduz-lumadex-bench: measures the download path of the real main window against the
 // simulated tester and prints the medians against their goals.
 //

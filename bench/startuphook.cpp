@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the program under measurement (LD_PRELOAD) and nowhere else: notes when the
 // main window has been shown and painted, and ends the program. The program itself is the
 // one that users start, unchanged.

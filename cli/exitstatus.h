@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What raduz-lumadex-cli tells the shell. Scripts rely on these numbers: never renumber them.

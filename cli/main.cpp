@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // raduz-lumadex-cli: the tester download without a window, for scripts and headless machines.
 #include "autoport.h"
 #include "console.h"

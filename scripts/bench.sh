@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the download benchmark in a release build (installing missing Debian packages first)
 # and runs it headless, with a throw-away settings home so the user's settings are never
 # touched. Extra arguments go to the benchmark (--quick: one run of each measurement).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds incrementally into the given folder.
 # Usage: build.sh <build-dir> [extra cmake arguments...]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every tracked C++ source follows the committed .clang-format. Lists the files
 # that differ and fails; `clang-format -i FILE` puts one right.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a release build: build-package/raduz-lumadex_<version>_<arch>.deb,
 # checked with lintian. Install it with: sudo apt install ./build-package/raduz-lumadex_*.deb
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the format, builds everything (the benchmark included, without running it) and runs
 # every test: once in a normal build, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the Windows build's under Wine where the toolkit for Windows

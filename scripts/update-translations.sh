@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes translations/*.ts from the sources: new texts are added, texts no longer in the
 # code are dropped. Run it after adding or changing a user-visible text, then translate what
 # is unfinished in raduzlumadex_de.ts (Qt Linguist, or any text editor). The English catalogue

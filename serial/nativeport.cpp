@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an open port is on every system: the system's handle of it and the last error.
 
 #include "nativeport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port layer on the Windows communications API: the serial device's calls go to the
 // system almost one to one, since the control block and the time-out record are its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The present devices of the Ports setup class, from the device-setup service and each
 // device's hardware key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port discovery on Linux, from sysfs: every tty that the kernel ties to a device, and bound
 // Bluetooth ports, with the stable names udev gives adapters below /dev/serial/by-id.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port discovery on Windows: the present devices of the Ports class, through the COM rules
 // that every system shares.
 

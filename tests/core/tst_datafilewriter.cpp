@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What safe saving promises on every system. What only one system has (modes, FIFOs and
 // terminals; files held open by other programs, device names) is tested in
 // tst_datafilewriter_unix.cpp and tst_datafilewriter_win.cpp.

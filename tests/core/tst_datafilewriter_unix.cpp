@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What safe saving does with what only Unix has: modes, links, FIFOs, terminals, file-size
 // limits and read-only folders. What every system shares is in tst_datafilewriter.cpp.
 #include "datafilewriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows side of the Wine tests: drives the toolkit-free Windows layer one command at a
 // time. The Linux test sends one command per line on standard input (fields separated by
 // tabs, text in UTF-8, bytes in hexadecimal), plays the tester on the pseudo-terminal behind
