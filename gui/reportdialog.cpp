@@ -37,6 +37,9 @@ ReportDialog::ReportDialog(const QStringList &installationNames, const QString &
     site->setEditable(true);
     site->addItems(installationNames);
     site->setInsertPolicy(QComboBox::NoInsert);
+    // With several installations none is the obvious site: the field starts empty.
+    if (installationNames.size() != 1)
+        site->setCurrentIndex(-1);
     site->setToolTip(tr("The site's address, or one of the installations the data names"));
     installer = lineEdit("installerEdit", ProgramSettings::reportInstaller(), this);
     inspector = lineEdit("inspectorEdit", ProgramSettings::reportInspector(), this);
@@ -78,6 +81,7 @@ ReportDialog::ReportDialog(const QStringList &installationNames, const QString &
     // Zero stands for the table's minimum by test voltage, so it reads as that.
     insulationMinimum->setSpecialValueText(tr("By test voltage"));
     insulationMinimum->setValue(limits.insulationMinimumMOhm);
+    insulationMinimum->setMinimumWidth(insulationMinimum->sizeHint().width());
     insulationMinimum->setToolTip(tr("By test voltage: 0.5 MΩ at 250 V, 1 MΩ at 500 V and 1000 V"));
 
     auto *checksBox = new QGroupBox(tr("Checks"), this);

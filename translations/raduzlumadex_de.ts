@@ -1525,7 +1525,7 @@ output waits for a reader.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Insulation minimum:</source>
-        <translation>Mindest-&amp;Mindest-Isolationswiderstand:amp;Isolationswiderstand:</translation>
+        <translation>Mindest-&amp;Isolationswiderstand:</translation>
     </message>
     <message>
         <location line="+2"/>
