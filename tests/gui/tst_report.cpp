@@ -34,6 +34,7 @@ private slots:
     void dialogRemembersPeopleAndLimits();
     void exportToExcel();
     void addFileMakesOneReport();
+    void downloadStartsAfresh();
 
 private:
     QString writeFile(const QString &name, const QByteArray &data);
@@ -281,6 +282,32 @@ void ReportWindowTest::addFileMakesOneReport()
     const QString again = pdfText(files.filePath("single.pdf"));
     QVERIFY(!again.contains(QStringLiteral("day1.txt")));
     QVERIFY(!again.contains(QStringLiteral("394")));
+}
+
+// A download replaces what was shown; the report actions wait while it runs.
+void ReportWindowTest::downloadStartsAfresh()
+{
+    WindowHarness harness;
+    QVERIFY(harness.window->openDataFile(writeFile("day1.txt", sample())));
+    QAction *create = harness.child<QAction>("actionCreateReport");
+    QVERIFY(create->isEnabled());
+
+    harness.answerer.expect(ModalAnswerer::cancelFileDialog());
+    harness.clickDownload();
+    QVERIFY(!create->isEnabled());
+    QVERIFY(!harness.child<QAction>("actionAddFile")->isEnabled());
+    QVERIFY(harness.waitForCommands());
+    QVERIFY(harness.tester.send(sample()));
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading() && harness.answerer.pending() == 0,
+                             15000);
+    QVERIFY(create->isEnabled());
+
+    harness.answerer.clear();
+    harness.answerer.expect(ModalAnswerer::saveAs(writeFile("day2.txt", sample())));
+    harness.child<QAction>("actionAddFile")->trigger();
+    QCOMPARE(harness.answerer.pending(), 0);
+    QVERIFY2(harness.window->statusBar()->currentMessage().contains("2 files, 394 records"),
+             qPrintable(harness.window->statusBar()->currentMessage()));
 }
 
 QTEST_MAIN(ReportWindowTest)
