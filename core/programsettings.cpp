@@ -78,3 +78,50 @@ void ProgramSettings::setConvertData(bool convert)
 {
     QSettings().setValue(SettingsKeys::ConvertData, convert);
 }
+
+QString ProgramSettings::reportInstaller()
+{
+    return QSettings().value(SettingsKeys::ReportInstaller).toString();
+}
+
+QString ProgramSettings::reportInspector()
+{
+    return QSettings().value(SettingsKeys::ReportInspector).toString();
+}
+
+QString ProgramSettings::reportInstrument()
+{
+    return QSettings().value(SettingsKeys::ReportInstrument).toString();
+}
+
+void ProgramSettings::setReportPeople(const QString &installer, const QString &inspector,
+                                      const QString &instrument)
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::ReportInstaller, installer);
+    settings.setValue(SettingsKeys::ReportInspector, inspector);
+    settings.setValue(SettingsKeys::ReportInstrument, instrument);
+}
+
+CheckLimits ProgramSettings::reportLimits()
+{
+    const QSettings settings;
+    CheckLimits limits;
+    // A value edited by hand into nonsense falls back to the default rather than switching a
+    // check off unnoticed.
+    bool ok = false;
+    const double tolerance = settings.value(SettingsKeys::ReportVocTolerance).toDouble(&ok);
+    if (ok && tolerance > 0)
+        limits.vocTolerancePercent = tolerance;
+    const double minimum = settings.value(SettingsKeys::ReportInsulationMinimum).toDouble(&ok);
+    if (ok && minimum >= 0)
+        limits.insulationMinimumMOhm = minimum;
+    return limits;
+}
+
+void ProgramSettings::setReportLimits(const CheckLimits &limits)
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::ReportVocTolerance, limits.vocTolerancePercent);
+    settings.setValue(SettingsKeys::ReportInsulationMinimum, limits.insulationMinimumMOhm);
+}

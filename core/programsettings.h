@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "checklimits.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,4 +39,16 @@ public:
     // asked.
     static std::optional<bool> convertData();
     static void setConvertData(bool convert);
+
+    // What the Report dialog remembers between reports: the installer's company, the inspector
+    // and the instrument, written together when a report is made.
+    static QString reportInstaller();
+    static QString reportInspector();
+    static QString reportInstrument();
+    static void setReportPeople(const QString &installer, const QString &inspector,
+                                const QString &instrument);
+
+    // The limits of the report's checks as the user last set them; the defaults before.
+    static CheckLimits reportLimits();
+    static void setReportLimits(const CheckLimits &limits);
 };

@@ -12,6 +12,9 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 enum class Fill : quint8 { None, Failed, ToCheck, Incomplete };
@@ -388,11 +391,39 @@ void writeSummary(Sheet &sheet, const TestReport &report, const ReportDetails &d
     sheet.applyWidths();
 }
 
+// Holds LC_NUMERIC at "C" while it lives, and puts the program's own back afterwards.
+class CNumericLocale
+{
+public:
+    CNumericLocale()
+    {
+        if (const char *current = std::setlocale(LC_NUMERIC, nullptr))
+            saved = current;
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumericLocale()
+    {
+        if (!saved.empty())
+            std::setlocale(LC_NUMERIC, saved.c_str());
+    }
+    CNumericLocale(const CNumericLocale &) = delete;
+    CNumericLocale &operator=(const CNumericLocale &) = delete;
+
+private:
+    std::string saved;
+};
+
 } // namespace
 
 bool ReportWorkbook::write(const TestReport &report, const ReportDetails &details,
                            const QLocale &locale, QByteArray *workbook, QString *errorString)
 {
+    // libxlsxwriter prints numbers into the sheet XML with the C library's printf, which
+    // follows LC_NUMERIC; the toolkit sets every category from the user's environment at
+    // start, so under a German locale the XML would get decimal commas ("1,5") and Excel would
+    // call the file corrupt. The file format wants a point whatever the reader's language.
+    const CNumericLocale pointDecimals;
+
     // libxlsxwriter writes to a file; the bytes go through the program's own safe writing.
     QTemporaryDir folder;
     if (!folder.isValid()) {

@@ -13,6 +13,11 @@ const QString DevicePortName = QStringLiteral("Device/PortName");
 const QString DevicePortIdentity = QStringLiteral("Device/PortIdentity");
 const QString DeviceLastSavedFilePath = QStringLiteral("Device/LastSavedFilePath");
 const QString ConvertData = QStringLiteral("ConvertData");
+const QString ReportInstaller = QStringLiteral("Report/Installer");
+const QString ReportInspector = QStringLiteral("Report/Inspector");
+const QString ReportInstrument = QStringLiteral("Report/Instrument");
+const QString ReportVocTolerance = QStringLiteral("Report/VocTolerancePercent");
+const QString ReportInsulationMinimum = QStringLiteral("Report/InsulationMinimumMOhm");
 const QString TranslationsDirectory = QStringLiteral("Translations");
 
 } // namespace SettingsKeys

@@ -16,6 +16,11 @@ extern const QString DevicePortName;
 extern const QString DevicePortIdentity; // the chosen adapter's stable identity, if it has one
 extern const QString DeviceLastSavedFilePath;
 extern const QString ConvertData;
-extern const QString TranslationsDirectory; // a relative path, not a settings key
+extern const QString ReportInstaller; // the Report dialog's remembered fields, under "Report/"
+extern const QString ReportInspector;
+extern const QString ReportInstrument;
+extern const QString ReportVocTolerance;      // percent
+extern const QString ReportInsulationMinimum; // MΩ; 0 takes it from the test voltage
+extern const QString TranslationsDirectory;   // a relative path, not a settings key
 
 } // namespace SettingsKeys

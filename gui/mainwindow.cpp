@@ -17,6 +17,7 @@
 #include "outputpane.h"
 #include "portchooser.h"
 #include "programsettings.h"
+#include "reportactions.h"
 #include "resultsfile.h"
 #include "searchfolders.h"
 #include "statusbarlook.h"
@@ -27,8 +28,10 @@
 #include "warningbox.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -88,6 +91,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     refreshPorts();
     portChooser->startWatching();
     connectSignals();
+
+    reportActions = new ReportActions(ui->menuFile, this);
+    connect(reportActions, &ReportActions::addFileRequested, this, &MainWindow::addDataFile);
+    connect(reportActions, &ReportActions::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
 
     statusBar()->showMessage(tr("Please select a port and connect your device"));
 }
@@ -177,6 +185,7 @@ void MainWindow::download()
     ui->actionChangeLanguage->setEnabled(false);
     ui->actionOpenFile->setEnabled(false);
     ui->comPorts->setEnabled(false);
+    reportActions->setBusy(true);
 
     statusBar()->showMessage(tr("Now initiate the download on the tester"));
     statusBar()->addPermanentWidget(progressBar, 0);
@@ -196,6 +205,7 @@ void MainWindow::download()
         pane->clear(&session->data());
         keptPath.clear();
         keepError.clear();
+        reportActions->setSources({});
         ui->resultTable->showMessage(tr("The table is built when the download has ended."));
         ui->menuKeptDownloads->setEnabled(false);
         return;
@@ -241,6 +251,16 @@ void MainWindow::readTimeOut()
 
     keptPath = session->keptPath();
     keepError = session->keepError();
+    if (receivedData.isEmpty()) {
+        reportActions->setSources({});
+    } else {
+        const QString name =
+            keptPath.isEmpty()
+                ? tr("Download of %1")
+                      .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat))
+                : QFileInfo(keptPath).fileName();
+        reportActions->setSources({{name, receivedData}});
+    }
     // Its status message comes last, as the one that matters most.
     showKeptMessage();
     // Also a cancelled or lost download: the table shows what arrived.
@@ -277,6 +297,7 @@ void MainWindow::restoreControls()
     ui->actionChangeLanguage->setEnabled(true);
     ui->actionOpenFile->setEnabled(true);
     ui->comPorts->setEnabled(true);
+    reportActions->setBusy(false);
 
     statusBar()->clearMessage();
     statusBar()->removeWidget(progressBar);
@@ -351,6 +372,7 @@ bool MainWindow::openDataFile(const QString &path)
     pane->dataArrived();
     pane->finish();
     ui->resultTable->showData(data);
+    reportActions->setSources({{QFileInfo(path).fileName(), data}});
 
     // Not a download of this window's: no kept copy stands behind it.
     keptPath.clear();
@@ -438,4 +460,19 @@ void MainWindow::showAbout()
                  tr("About %1", "Title of the About box; %1 is the program's name")
                      .arg(QGuiApplication::applicationDisplayName()),
                  text);
+}
+
+void MainWindow::addDataFile()
+{
+    const QString path = ResultsFile::choose(this);
+    if (path.isEmpty())
+        return;
+    const QList<ReportSource> before = reportActions->sources();
+    if (!openDataFile(path))
+        return;
+    // The views show the file just added; the report takes in everything shown since the last
+    // download or Open.
+    reportActions->setSources(before + reportActions->sources());
+    statusBar()->showMessage(
+        tr("Added \"%1\". %2").arg(QDir::toNativeSeparators(path), reportActions->contentsText()));
 }

@@ -13,6 +13,7 @@ class BusyIndicator;
 class KeptDownloadsMenu;
 class OutputPane;
 class PortChooser;
+class ReportActions;
 class TesterDownload;
 
 namespace Cv {
@@ -65,6 +66,9 @@ private slots:
     void showAbout();
     void showHelp();
     void convertDataToggled(bool checked);
+    // File > Add File…: shows another file like Open, but the report includes what was shown
+    // before as well.
+    void addDataFile();
 
 private:
     void setUpKeyboard();
@@ -92,4 +96,6 @@ private:
     // Where the current data is kept, or why it could not be.
     QString keptPath;
     QString keepError;
+    // The report's actions and the downloads and files a report is made of.
+    ReportActions *reportActions = nullptr;
 };

@@ -147,7 +147,7 @@ output waits for a reader.</translation>
         <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait benötigt eine Anzahl Sekunden größer als 0 und kleiner als 2147483, nicht &apos;%1&apos;.</translation>
     </message>
@@ -202,7 +202,7 @@ output waits for a reader.</translation>
         <translation>Strg-C, Strg-Pause oder Schließen der Konsole</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="-305"/>
+        <location filename="../cli/main.cpp" line="-304"/>
         <source>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</source>
         <translation>Auch die eigenen Diagnosezeilen der seriellen Schicht auf der Standardfehlerausgabe zeigen: jedes Öffnen und Schließen des Anschlusses und den Fehlercode des Systems bei einem Fehler.</translation>
     </message>
@@ -242,7 +242,7 @@ output waits for a reader.</translation>
         <translation>&apos;%1&apos; kennt keine Option --%2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>&apos;report&apos; needs at least one FILE.</source>
         <translation>&apos;report&apos; braucht mindestens eine DATEI.</translation>
     </message>
@@ -733,17 +733,22 @@ output waits for a reader.</translation>
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+77"/>
+        <location filename="../gui/mainwindow.cpp" line="+80"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+159"/>
+        <source>Download of %1</source>
+        <translation>Download vom %1</translation>
+    </message>
+    <message>
+        <location line="+161"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -775,22 +780,27 @@ output waits for a reader.</translation>
 </translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="+21"/>
+        <source>Added &quot;%1&quot;. %2</source>
+        <translation>„%1“ hinzugefügt. %2</translation>
+    </message>
+    <message>
+        <location line="-287"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The table is built when the download has ended.</source>
         <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>The connection to the tester was lost.</source>
         <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
     </message>
@@ -800,7 +810,7 @@ output waits for a reader.</translation>
         <translation>Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>No data has been received.</source>
         <translation>Es wurden keine Daten empfangen.</translation>
     </message>
@@ -843,7 +853,7 @@ output waits for a reader.</translation>
         <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+72"/>
+        <location filename="../gui/mainwindow.cpp" line="+73"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>&quot;%1&quot; geöffnet</translation>
     </message>
@@ -864,7 +874,7 @@ output waits for a reader.</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-46"/>
+        <location filename="../gui/mainwindow.cpp" line="-47"/>
         <source>File successfully saved</source>
         <translation>Datei erfolgreich gespeichert</translation>
     </message>
@@ -940,7 +950,7 @@ output waits for a reader.</translation>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+47"/>
+        <location filename="../gui/mainwindow.cpp" line="+48"/>
         <source>The download is kept in %1</source>
         <translation>Der Download ist aufbewahrt in %1</translation>
     </message>
@@ -975,7 +985,7 @@ output waits for a reader.</translation>
         <translation>Seriennummer: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Other Port</source>
         <translation>Anderer Anschluss</translation>
     </message>
@@ -1256,6 +1266,112 @@ output waits for a reader.</translation>
     </message>
 </context>
 <context>
+    <name>ReportActions</name>
+    <message>
+        <location filename="../gui/reportactions.cpp" line="+21"/>
+        <source>&amp;Add File…</source>
+        <translation>Datei &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create &amp;Report…</source>
+        <translation>Bericht &amp;erstellen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export to Excel…</source>
+        <translation>Nach Excel e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds a file to what is shown, so that the report includes the records of both</source>
+        <translation>Fügt dem Angezeigten eine Datei hinzu, sodass der Bericht die Datensätze beider enthält</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writes the customer&apos;s test report of what is shown as a PDF</source>
+        <translation>Schreibt das Prüfprotokoll für den Kunden zum Angezeigten als PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writes the records of what is shown as an Excel workbook</source>
+        <translation>Schreibt die Datensätze des Angezeigten als Excel-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The report will include %1, %2.</source>
+        <translation>Der Bericht umfasst: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to Excel</source>
+        <translation>Nach Excel exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>records-%1.xlsx</source>
+        <comment>Proposed name of a workbook; %1 is the date</comment>
+        <translation>messwerte-%1.xlsx</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The workbook could not be made.</source>
+        <translation>Die Arbeitsmappe konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exported to &quot;%1&quot;</source>
+        <translation>Nach „%1“ exportiert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>report-%1.pdf</source>
+        <comment>Proposed name of a report; %1 is the date</comment>
+        <translation>pruefbericht-%1.pdf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Report saved to &quot;%1&quot;</source>
+        <translation>Bericht in „%1“ gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommand</name>
     <message>
         <location filename="../cli/reportcommand.cpp" line="+29"/>
@@ -1317,6 +1433,119 @@ output waits for a reader.</translation>
         <location line="+4"/>
         <source>unknown key &apos;%1&apos;; the keys are: %2</source>
         <translation>unbekannter Schlüssel &apos;%1&apos;; die Schlüssel sind: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <location filename="../gui/reportdialog.cpp" line="+32"/>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site&apos;s address, or one of the installations the data names</source>
+        <translation>Die Anschrift der Anlage oder eine der Anlagen, die die Daten nennen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Left empty, the instrument the tester&apos;s notes name is reported</source>
+        <translation>Leer gelassen, wird das Messgerät aus den Notizen des Prüfgeräts angegeben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Details</source>
+        <translation>Angaben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Client:</source>
+        <translation>&amp;Auftraggeber:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Site:</source>
+        <translation>An&amp;lage:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installer&apos;s c&amp;ompany:</source>
+        <translation>&amp;Errichterfirma:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I&amp;nspector:</source>
+        <translation>&amp;Prüfer:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ins&amp;trument:</source>
+        <translation>&amp;Messgerät:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remarks:</source>
+        <translation>Bemer&amp;kungen:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>How far a string&apos;s open-circuit voltage per module may stray from the installation&apos;s median</source>
+        <translation>Wie weit die Leerlaufspannung je Modul eines Strangs vom Median der Anlage abweichen darf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> MΩ</source>
+        <translation> MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>By test voltage</source>
+        <translation>Nach Prüfspannung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>By test voltage: 0.5 MΩ at 250 V, 1 MΩ at 500 V and 1000 V</source>
+        <translation>Nach Prüfspannung: 0,5 MΩ bei 250 V, 1 MΩ bei 500 V und 1000 V</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checks</source>
+        <translation>Kontrollen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Voc tolerance per module:</source>
+        <translation>&amp;Voc-Toleranz je Modul:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Insulation minimum:</source>
+        <translation>Mindest-&amp;Isolationswiderstand:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;PDF report</source>
+        <translation>P&amp;DF-Bericht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Excel workbook</source>
+        <translation>E&amp;xcel-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create</source>
+        <translation>Erstellen</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1999,7 @@ output waits for a reader.</translation>
 <context>
     <name>ReportWorkbook</name>
     <message>
-        <location filename="../core/reportworkbook.cpp" line="+257"/>
+        <location filename="../core/reportworkbook.cpp" line="+260"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1798,12 +2027,12 @@ output waits for a reader.</translation>
     </message>
     <message>
         <location line="-69"/>
-        <location line="+120"/>
+        <location line="+148"/>
         <source>PV commissioning test report</source>
         <translation>Prüfprotokoll PV-Anlage</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-135"/>
         <source>Client</source>
         <translation>Auftraggeber</translation>
     </message>
@@ -1894,7 +2123,7 @@ output waits for a reader.</translation>
         <translation>Befunde</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+66"/>
         <source>Could not make a temporary folder: %1</source>
         <translation>Konnte keinen temporären Ordner anlegen: %1</translation>
     </message>

@@ -147,7 +147,7 @@ output waits for a reader.</translation>
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -202,7 +202,7 @@ output waits for a reader.</translation>
         <translation>Ctrl-C, Ctrl-Break or closing the console</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="-305"/>
+        <location filename="../cli/main.cpp" line="-304"/>
         <source>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</source>
         <translation>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</translation>
     </message>
@@ -242,7 +242,7 @@ output waits for a reader.</translation>
         <translation>&apos;%1&apos; takes no option --%2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>&apos;report&apos; needs at least one FILE.</source>
         <translation>&apos;report&apos; needs at least one FILE.</translation>
     </message>
@@ -733,17 +733,22 @@ output waits for a reader.</translation>
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+77"/>
+        <location filename="../gui/mainwindow.cpp" line="+80"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+159"/>
+        <source>Download of %1</source>
+        <translation>Download of %1</translation>
+    </message>
+    <message>
+        <location line="+161"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -775,22 +780,27 @@ output waits for a reader.</translation>
 </translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="+21"/>
+        <source>Added &quot;%1&quot;. %2</source>
+        <translation>Added &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location line="-287"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The table is built when the download has ended.</source>
         <translation>The table is built when the download has ended.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -800,7 +810,7 @@ output waits for a reader.</translation>
         <translation>The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>No data has been received.</source>
         <translation>No data has been received.</translation>
     </message>
@@ -843,7 +853,7 @@ output waits for a reader.</translation>
         <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+72"/>
+        <location filename="../gui/mainwindow.cpp" line="+73"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>Opened &quot;%1&quot;</translation>
     </message>
@@ -864,7 +874,7 @@ output waits for a reader.</translation>
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-46"/>
+        <location filename="../gui/mainwindow.cpp" line="-47"/>
         <source>File successfully saved</source>
         <translation>File successfully saved</translation>
     </message>
@@ -960,7 +970,7 @@ output waits for a reader.</translation>
         <translation>Serial number: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Other Port</source>
         <translation>Other Port</translation>
     </message>
@@ -992,7 +1002,7 @@ output waits for a reader.</translation>
         <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+47"/>
+        <location filename="../gui/mainwindow.cpp" line="+48"/>
         <source>The download is kept in %1</source>
         <translation>The download is kept in %1</translation>
     </message>
@@ -1256,6 +1266,112 @@ output waits for a reader.</translation>
     </message>
 </context>
 <context>
+    <name>ReportActions</name>
+    <message>
+        <location filename="../gui/reportactions.cpp" line="+21"/>
+        <source>&amp;Add File…</source>
+        <translation>&amp;Add File…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create &amp;Report…</source>
+        <translation>Create &amp;Report…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export to Excel…</source>
+        <translation>&amp;Export to Excel…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds a file to what is shown, so that the report includes the records of both</source>
+        <translation>Adds a file to what is shown, so that the report includes the records of both</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writes the customer&apos;s test report of what is shown as a PDF</source>
+        <translation>Writes the customer&apos;s test report of what is shown as a PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writes the records of what is shown as an Excel workbook</source>
+        <translation>Writes the records of what is shown as an Excel workbook</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The report will include %1, %2.</source>
+        <translation>The report will include %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel workbooks (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>records-%1.xlsx</source>
+        <comment>Proposed name of a workbook; %1 is the date</comment>
+        <translation>records-%1.xlsx</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The workbook could not be made.</source>
+        <translation>The workbook could not be made.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exported to &quot;%1&quot;</source>
+        <translation>Exported to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save Report</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>report-%1.pdf</source>
+        <comment>Proposed name of a report; %1 is the date</comment>
+        <translation>report-%1.pdf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Report saved to &quot;%1&quot;</source>
+        <translation>Report saved to &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommand</name>
     <message>
         <location filename="../cli/reportcommand.cpp" line="+29"/>
@@ -1317,6 +1433,119 @@ output waits for a reader.</translation>
         <location line="+4"/>
         <source>unknown key &apos;%1&apos;; the keys are: %2</source>
         <translation>unknown key &apos;%1&apos;; the keys are: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <location filename="../gui/reportdialog.cpp" line="+32"/>
+        <source>Create Report</source>
+        <translation>Create Report</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site&apos;s address, or one of the installations the data names</source>
+        <translation>The site&apos;s address, or one of the installations the data names</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Left empty, the instrument the tester&apos;s notes name is reported</source>
+        <translation>Left empty, the instrument the tester&apos;s notes name is reported</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Client:</source>
+        <translation>&amp;Client:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Site:</source>
+        <translation>&amp;Site:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installer&apos;s c&amp;ompany:</source>
+        <translation>Installer&apos;s c&amp;ompany:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I&amp;nspector:</source>
+        <translation>I&amp;nspector:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ins&amp;trument:</source>
+        <translation>Ins&amp;trument:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remarks:</source>
+        <translation>&amp;Remarks:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>How far a string&apos;s open-circuit voltage per module may stray from the installation&apos;s median</source>
+        <translation>How far a string&apos;s open-circuit voltage per module may stray from the installation&apos;s median</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> MΩ</source>
+        <translation> MΩ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>By test voltage</source>
+        <translation>By test voltage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>By test voltage: 0.5 MΩ at 250 V, 1 MΩ at 500 V and 1000 V</source>
+        <translation>By test voltage: 0.5 MΩ at 250 V, 1 MΩ at 500 V and 1000 V</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Voc tolerance per module:</source>
+        <translation>&amp;Voc tolerance per module:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Insulation minimum:</source>
+        <translation>&amp;Insulation minimum:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;PDF report</source>
+        <translation>&amp;PDF report</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Excel workbook</source>
+        <translation>&amp;Excel workbook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create</source>
+        <translation>Create</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1999,7 @@ output waits for a reader.</translation>
 <context>
     <name>ReportWorkbook</name>
     <message>
-        <location filename="../core/reportworkbook.cpp" line="+257"/>
+        <location filename="../core/reportworkbook.cpp" line="+260"/>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1798,12 +2027,12 @@ output waits for a reader.</translation>
     </message>
     <message>
         <location line="-69"/>
-        <location line="+120"/>
+        <location line="+148"/>
         <source>PV commissioning test report</source>
         <translation>PV commissioning test report</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-135"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -1894,7 +2123,7 @@ output waits for a reader.</translation>
         <translation>Findings</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+66"/>
         <source>Could not make a temporary folder: %1</source>
         <translation>Could not make a temporary folder: %1</translation>
     </message>

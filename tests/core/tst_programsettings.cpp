@@ -77,6 +77,27 @@ void ProgramSettingsTest::keys_data()
                                 << QList<Read>{[] {
                                        return QVariant(ProgramSettings::convertData().value());
                                    }};
+    QTest::newRow("report people") << Write([] {
+        ProgramSettings::setReportPeople(QStringLiteral("Sonnenbau GmbH"),
+                                         QStringLiteral("K. Weber"), QStringLiteral("PV 200"));
+    }) << QStringList{"Report/Installer", "Report/Inspector", "Report/Instrument"}
+                                   << QVariantList{"Sonnenbau GmbH", "K. Weber", "PV 200"}
+                                   << QList<Read>{
+                                          [] { return ProgramSettings::reportInstaller(); },
+                                          [] { return ProgramSettings::reportInspector(); },
+                                          [] { return ProgramSettings::reportInstrument(); }};
+    QTest::newRow("report limits")
+        << Write([] {
+               CheckLimits limits;
+               limits.vocTolerancePercent = 3.5;
+               limits.insulationMinimumMOhm = 2;
+               ProgramSettings::setReportLimits(limits);
+           })
+        << QStringList{"Report/VocTolerancePercent", "Report/InsulationMinimumMOhm"}
+        << QVariantList{3.5, 2.0}
+        << QList<Read>{
+               [] { return QVariant(ProgramSettings::reportLimits().vocTolerancePercent); },
+               [] { return QVariant(ProgramSettings::reportLimits().insulationMinimumMOhm); }};
 }
 
 void ProgramSettingsTest::keys()
@@ -113,6 +134,12 @@ void ProgramSettingsTest::absentValues()
     QVERIFY(ProgramSettings::portIdentity().isEmpty());
     QVERIFY(ProgramSettings::lastSavedFilePath().isEmpty());
     QVERIFY(!ProgramSettings::convertData().has_value());
+    QVERIFY(ProgramSettings::reportInstaller().isEmpty());
+    QVERIFY(ProgramSettings::reportInspector().isEmpty());
+    QVERIFY(ProgramSettings::reportInstrument().isEmpty());
+    QCOMPARE(ProgramSettings::reportLimits().vocTolerancePercent,
+             CheckLimits::DefaultVocTolerancePercent);
+    QCOMPARE(ProgramSettings::reportLimits().insulationMinimumMOhm, 0.0);
     // Reading writes nothing.
     QVERIFY(QSettings().allKeys().isEmpty());
 }

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <clocale>
+#include <cstdio>
+
 // The report as an Excel workbook, read back from the XML inside its zip: numbers are numbers,
 // dates are dates, readings beyond the range keep their sign in the display, the header row is
 // bold, frozen and filtered, failed rows are red and rows to check amber, and the second sheet
@@ -27,6 +30,7 @@ private slots:
     void rowFills();
     void summarySheet();
     void severalFiles();
+    void numbersUnderCommaLocale();
 
 private:
     QString unzip;
@@ -396,6 +400,52 @@ void ReportWorkbookTest::severalFiles()
     QCOMPARE(workbook.text(1, QStringLiteral("C5")), QStringLiteral("403"));
     QCOMPARE(workbook.text(1, QStringLiteral("D5")), QStringLiteral("CD"));
     QCOMPARE(workbook.cell(1, QStringLiteral("D2")).type, QStringLiteral("missing"));
+}
+
+// The C library's number formatting that the workbook's writer uses follows LC_NUMERIC, which
+// the toolkit takes from the user's environment: under a locale with a decimal comma the sheet
+// XML must still hold points. The machine need have no such locale installed: one that only
+// defines the numbers is compiled into a temporary folder for this test.
+void ReportWorkbookTest::numbersUnderCommaLocale()
+{
+    const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+    if (localedef.isEmpty())
+        QSKIP("localedef is not available to make a locale with a decimal comma");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile source(folder.filePath(QStringLiteral("comma.src")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\n"
+                 "END LC_NUMERIC\n");
+    source.close();
+    // Warns of the categories the source leaves out, and exits 1 for that alone.
+    QProcess::execute(localedef, {QStringLiteral("-c"), QStringLiteral("-f"),
+                                  QStringLiteral("ANSI_X3.4-1968"), QStringLiteral("-i"),
+                                  source.fileName(), folder.filePath(QStringLiteral("comma"))});
+
+    const QByteArray oldLocPath = qgetenv("LOCPATH");
+    const QByteArray oldNumeric = std::setlocale(LC_NUMERIC, nullptr);
+    qputenv("LOCPATH", QFile::encodeName(folder.path()));
+    const bool commaSet = std::setlocale(LC_NUMERIC, "comma") != nullptr;
+    char printed[16] = {};
+    std::snprintf(printed, sizeof printed, "%.16G", 400.5);
+    const QByteArray bytes = workbookOf(
+        {{QStringLiteral("decimals.csv"), QByteArray("String,Voc,Isc\nS1,400.5,8.25\n")}});
+    const QByteArray afterwards = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, oldNumeric.constData());
+    if (oldLocPath.isNull())
+        qunsetenv("LOCPATH");
+    else
+        qputenv("LOCPATH", oldLocPath);
+    if (!commaSet || qstrcmp(printed, "400,5") != 0)
+        QSKIP("No locale with a decimal comma could be made on this machine");
+
+    QCOMPARE(afterwards, QByteArray("comma"));
+    Workbook workbook;
+    QVERIFY2(workbook.read(unzip, bytes), qPrintable(workbook.error));
+    QVERIFY2(workbook.part(1).contains("<v>400.5</v>"), workbook.part(1).constData());
+    QVERIFY2(workbook.part(1).contains("<v>8.25</v>"), workbook.part(1).constData());
+    QVERIFY2(!workbook.part(1).contains("400,5"), workbook.part(1).constData());
 }
 
 QTEST_GUILESS_MAIN(ReportWorkbookTest)

@@ -305,10 +305,12 @@ void MainWindowTest::menus()
     };
     QCOMPARE(names(child<QMenuBar>(window, "menuBar")->actions()),
              QStringList({"menuFile", "menuTools", "menuHelp"}));
-    // Open, Kept Downloads, a separator, Exit.
+    // Open, Kept Downloads, Add File, a separator, the report's two, a separator, Exit.
     QCOMPARE(names(child<QMenu>(window, "menuFile")->actions()),
-             QStringList({"actionOpenFile", "menuKeptDownloads", "", "actionExit"}));
-    QVERIFY(child<QMenu>(window, "menuFile")->actions().at(2)->isSeparator());
+             QStringList({"actionOpenFile", "menuKeptDownloads", "actionAddFile", "",
+                          "actionCreateReport", "actionExportToExcel", "", "actionExit"}));
+    QVERIFY(child<QMenu>(window, "menuFile")->actions().at(3)->isSeparator());
+    QVERIFY(child<QMenu>(window, "menuFile")->actions().at(6)->isSeparator());
     QCOMPARE(names(child<QMenu>(window, "menuKeptDownloads")->actions()),
              QStringList({"actionShowAllDownloads"}));
     QCOMPARE(names(child<QMenu>(window, "menuTools")->actions()),
