@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+75"/>
+        <location filename="../cli/main.cpp" line="+76"/>
         <source>PORT</source>
         <translation>ANSCHLUSS</translation>
     </message>
@@ -270,7 +270,7 @@ output waits for a reader.</translation>
 <context>
     <name>ConsoleReport</name>
     <message>
-        <location filename="../tools/testersim/consolereport.cpp" line="+50"/>
+        <location filename="../tools/testersim/consolereport.cpp" line="+51"/>
         <source>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</source>
         <translation>%1 von %2 Bytes in %3 s gesendet (geplant %4 s), längste ungewollte Lücke %5 ms</translation>
     </message>
@@ -374,7 +374,7 @@ output waits for a reader.</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+33"/>
+        <location filename="../cli/downloadcommand.cpp" line="+34"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -479,7 +479,7 @@ output waits for a reader.</translation>
 <context>
     <name>LineSettings</name>
     <message>
-        <location filename="../tools/testersim/linesettings.cpp" line="+16"/>
+        <location filename="../tools/testersim/linesettings.cpp" line="+17"/>
         <source>no parity</source>
         <translation>keine Parität</translation>
     </message>
@@ -544,7 +544,7 @@ output waits for a reader.</translation>
         <translation>nicht roh: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+260"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+261"/>
         <source>line by line (ICANON)</source>
         <translation>zeilenweise (ICANON)</translation>
     </message>
@@ -733,7 +733,7 @@ output waits for a reader.</translation>
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+80"/>
+        <location filename="../gui/mainwindow.cpp" line="+81"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
@@ -815,8 +815,8 @@ output waits for a reader.</translation>
         <translation>Es wurden keine Daten empfangen.</translation>
     </message>
     <message>
-        <location filename="../gui/filesaver.cpp" line="+19"/>
-        <location filename="../gui/resultsfile.cpp" line="+19"/>
+        <location filename="../gui/filesaver.cpp" line="+20"/>
+        <location filename="../gui/resultsfile.cpp" line="+20"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -915,7 +915,7 @@ output waits for a reader.</translation>
         <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
     </message>
     <message>
-        <location filename="../core/openfailure.cpp" line="+15"/>
+        <location filename="../core/openfailure.cpp" line="+16"/>
         <source>Failed to connect. Please check the device is connected and switched on</source>
         <translation>Verbindung fehlgeschlagen. Bitte prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist</translation>
     </message>
@@ -960,12 +960,12 @@ output waits for a reader.</translation>
         <translation>Der Download konnte nicht in %1 aufbewahrt werden: %2</translation>
     </message>
     <message>
-        <location filename="../gui/keptdownloadsmenu.cpp" line="+39"/>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+40"/>
         <source>No downloads kept yet</source>
         <translation>Noch keine Downloads aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../gui/portchooser.cpp" line="+84"/>
+        <location filename="../gui/portchooser.cpp" line="+85"/>
         <source>Plugged in: %1</source>
         <translation>Angeschlossen: %1</translation>
     </message>
@@ -1066,7 +1066,7 @@ output waits for a reader.</translation>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+455"/>
+        <location filename="../gui/outputview.cpp" line="+456"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -1079,7 +1079,7 @@ output waits for a reader.</translation>
 <context>
     <name>PortEnumeration</name>
     <message>
-        <location filename="../serial/portenumeration_unix.cpp" line="+266"/>
+        <location filename="../serial/portenumeration_unix.cpp" line="+267"/>
         <source>Bluetooth serial</source>
         <translation>Serieller Bluetooth-Anschluss</translation>
     </message>
@@ -1087,7 +1087,7 @@ output waits for a reader.</translation>
 <context>
     <name>ProgressMeter</name>
     <message>
-        <location filename="../cli/progressmeter.cpp" line="+17"/>
+        <location filename="../cli/progressmeter.cpp" line="+18"/>
         <source>%1 bytes received, %2</source>
         <translation>%1 Bytes empfangen, %2</translation>
     </message>
@@ -1443,7 +1443,7 @@ output waits for a reader.</translation>
         <translation>Bericht erstellen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>The site&apos;s address, or one of the installations the data names</source>
         <translation>Die Anschrift der Anlage oder eine der Anlagen, die die Daten nennen</translation>
     </message>
@@ -1508,7 +1508,7 @@ output waits for a reader.</translation>
         <translation>Nach Prüfspannung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>By test voltage: 0.5 MΩ at 250 V, 1 MΩ at 500 V and 1000 V</source>
         <translation>Nach Prüfspannung: 0,5 MΩ bei 250 V, 1 MΩ bei 500 V und 1000 V</translation>
     </message>
@@ -2146,7 +2146,7 @@ output waits for a reader.</translation>
 <context>
     <name>ResultTableModel</name>
     <message>
-        <location filename="../gui/resulttablemodel.cpp" line="+63"/>
+        <location filename="../gui/resulttablemodel.cpp" line="+64"/>
         <source>failed</source>
         <translation>nicht bestanden</translation>
     </message>
@@ -2159,7 +2159,7 @@ output waits for a reader.</translation>
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+51"/>
+        <location filename="../gui/resulttableview.cpp" line="+52"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: Zeilen, die diesen Text enthalten</translation>
     </message>
@@ -2222,7 +2222,7 @@ output waits for a reader.</translation>
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+35"/>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+36"/>
         <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
         <translation>Zusätzlich einen symbolischen Link &lt;path&gt; auf die Slave-Seite anlegen und aktuell halten.</translation>
     </message>
@@ -2354,7 +2354,7 @@ output waits for a reader.</translation>
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+99"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
         <source>The line is not open</source>
         <translation>Die Leitung ist nicht geöffnet</translation>
     </message>
@@ -2372,7 +2372,7 @@ output waits for a reader.</translation>
 <context>
     <name>SlaveLink</name>
     <message>
-        <location filename="../tools/testersim/slavelink.cpp" line="+26"/>
+        <location filename="../tools/testersim/slavelink.cpp" line="+27"/>
         <source>Cannot replace the link %1</source>
         <translation>Der Link %1 kann nicht ersetzt werden</translation>
     </message>
@@ -2390,7 +2390,7 @@ output waits for a reader.</translation>
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location filename="../cli/summarycommand.cpp" line="+40"/>
         <location line="+6"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
@@ -2404,7 +2404,7 @@ output waits for a reader.</translation>
 <context>
     <name>TableSummary</name>
     <message numerus="yes">
-        <location filename="../core/tablesummary.cpp" line="+19"/>
+        <location filename="../core/tablesummary.cpp" line="+20"/>
         <source>%n records</source>
         <comment>table summary</comment>
         <translation>
@@ -2464,7 +2464,7 @@ output waits for a reader.</translation>
 <context>
     <name>TesterSimulator</name>
     <message>
-        <location filename="../tools/testersim/main.cpp" line="+38"/>
+        <location filename="../tools/testersim/main.cpp" line="+39"/>
         <source>Try --help.</source>
         <translation>Siehe --help.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/main.cpp" line="+75"/>
+        <location filename="../cli/main.cpp" line="+76"/>
         <source>PORT</source>
         <translation>PORT</translation>
     </message>
@@ -270,7 +270,7 @@ output waits for a reader.</translation>
 <context>
     <name>ConsoleReport</name>
     <message>
-        <location filename="../tools/testersim/consolereport.cpp" line="+50"/>
+        <location filename="../tools/testersim/consolereport.cpp" line="+51"/>
         <source>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</source>
         <translation>sent %1 of %2 bytes in %3 s (planned %4 s), longest unintended gap %5 ms</translation>
     </message>
@@ -374,7 +374,7 @@ output waits for a reader.</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+33"/>
+        <location filename="../cli/downloadcommand.cpp" line="+34"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -479,7 +479,7 @@ output waits for a reader.</translation>
 <context>
     <name>LineSettings</name>
     <message>
-        <location filename="../tools/testersim/linesettings.cpp" line="+16"/>
+        <location filename="../tools/testersim/linesettings.cpp" line="+17"/>
         <source>no parity</source>
         <translation>no parity</translation>
     </message>
@@ -544,7 +544,7 @@ output waits for a reader.</translation>
         <translation>not raw: %1</translation>
     </message>
     <message>
-        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+260"/>
+        <location filename="../tools/testersim/pseudoterminal_unix.cpp" line="+261"/>
         <source>line by line (ICANON)</source>
         <translation>line by line (ICANON)</translation>
     </message>
@@ -733,7 +733,7 @@ output waits for a reader.</translation>
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+80"/>
+        <location filename="../gui/mainwindow.cpp" line="+81"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
@@ -815,8 +815,8 @@ output waits for a reader.</translation>
         <translation>No data has been received.</translation>
     </message>
     <message>
-        <location filename="../gui/filesaver.cpp" line="+19"/>
-        <location filename="../gui/resultsfile.cpp" line="+19"/>
+        <location filename="../gui/filesaver.cpp" line="+20"/>
+        <location filename="../gui/resultsfile.cpp" line="+20"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
     </message>
@@ -915,7 +915,7 @@ output waits for a reader.</translation>
         <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
     </message>
     <message>
-        <location filename="../core/openfailure.cpp" line="+15"/>
+        <location filename="../core/openfailure.cpp" line="+16"/>
         <source>Failed to connect. Please check the device is connected and switched on</source>
         <translation>Failed to connect. Please check the device is connected and switched on</translation>
     </message>
@@ -950,7 +950,7 @@ output waits for a reader.</translation>
         <translation>The system could not open the port %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../gui/portchooser.cpp" line="+84"/>
+        <location filename="../gui/portchooser.cpp" line="+85"/>
         <source>Plugged in: %1</source>
         <translation>Plugged in: %1</translation>
     </message>
@@ -1012,7 +1012,7 @@ output waits for a reader.</translation>
         <translation>The download could not be kept in %1: %2</translation>
     </message>
     <message>
-        <location filename="../gui/keptdownloadsmenu.cpp" line="+39"/>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+40"/>
         <source>No downloads kept yet</source>
         <translation>No downloads kept yet</translation>
     </message>
@@ -1066,7 +1066,7 @@ output waits for a reader.</translation>
 <context>
     <name>OutputView</name>
     <message>
-        <location filename="../gui/outputview.cpp" line="+455"/>
+        <location filename="../gui/outputview.cpp" line="+456"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -1079,7 +1079,7 @@ output waits for a reader.</translation>
 <context>
     <name>PortEnumeration</name>
     <message>
-        <location filename="../serial/portenumeration_unix.cpp" line="+266"/>
+        <location filename="../serial/portenumeration_unix.cpp" line="+267"/>
         <source>Bluetooth serial</source>
         <translation>Bluetooth serial</translation>
     </message>
@@ -1087,7 +1087,7 @@ output waits for a reader.</translation>
 <context>
     <name>ProgressMeter</name>
     <message>
-        <location filename="../cli/progressmeter.cpp" line="+17"/>
+        <location filename="../cli/progressmeter.cpp" line="+18"/>
         <source>%1 bytes received, %2</source>
         <translation>%1 bytes received, %2</translation>
     </message>
@@ -1443,7 +1443,7 @@ output waits for a reader.</translation>
         <translation>Create Report</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>The site&apos;s address, or one of the installations the data names</source>
         <translation>The site&apos;s address, or one of the installations the data names</translation>
     </message>
@@ -1508,7 +1508,7 @@ output waits for a reader.</translation>
         <translation>By test voltage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>By test voltage: 0.5 MΩ at 250 V, 1 MΩ at 500 V and 1000 V</source>
         <translation>By test voltage: 0.5 MΩ at 250 V, 1 MΩ at 500 V and 1000 V</translation>
     </message>
@@ -2146,7 +2146,7 @@ output waits for a reader.</translation>
 <context>
     <name>ResultTableModel</name>
     <message>
-        <location filename="../gui/resulttablemodel.cpp" line="+63"/>
+        <location filename="../gui/resulttablemodel.cpp" line="+64"/>
         <source>failed</source>
         <translation>failed</translation>
     </message>
@@ -2159,7 +2159,7 @@ output waits for a reader.</translation>
 <context>
     <name>ResultTableView</name>
     <message>
-        <location filename="../gui/resulttableview.cpp" line="+51"/>
+        <location filename="../gui/resulttableview.cpp" line="+52"/>
         <source>Filter: rows containing this text</source>
         <translation>Filter: rows containing this text</translation>
     </message>
@@ -2222,7 +2222,7 @@ output waits for a reader.</translation>
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+35"/>
+        <location filename="../tools/testersim/simulatorcommandline.cpp" line="+36"/>
         <source>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</source>
         <translation>Also make a symbolic link to the slave side at &lt;path&gt;, kept pointing at it.</translation>
     </message>
@@ -2354,7 +2354,7 @@ output waits for a reader.</translation>
 <context>
     <name>SimulatorThread</name>
     <message>
-        <location filename="../tools/testersim/simulatorthread.cpp" line="+99"/>
+        <location filename="../tools/testersim/simulatorthread.cpp" line="+100"/>
         <source>The line is not open</source>
         <translation>The line is not open</translation>
     </message>
@@ -2372,7 +2372,7 @@ output waits for a reader.</translation>
 <context>
     <name>SlaveLink</name>
     <message>
-        <location filename="../tools/testersim/slavelink.cpp" line="+26"/>
+        <location filename="../tools/testersim/slavelink.cpp" line="+27"/>
         <source>Cannot replace the link %1</source>
         <translation>Cannot replace the link %1</translation>
     </message>
@@ -2390,7 +2390,7 @@ output waits for a reader.</translation>
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../cli/summarycommand.cpp" line="+39"/>
+        <location filename="../cli/summarycommand.cpp" line="+40"/>
         <location line="+6"/>
         <source>Could not read %1: %2</source>
         <translation>Could not read %1: %2</translation>
@@ -2404,7 +2404,7 @@ output waits for a reader.</translation>
 <context>
     <name>TableSummary</name>
     <message numerus="yes">
-        <location filename="../core/tablesummary.cpp" line="+19"/>
+        <location filename="../core/tablesummary.cpp" line="+20"/>
         <source>%n records</source>
         <comment>table summary</comment>
         <translation>
@@ -2464,7 +2464,7 @@ output waits for a reader.</translation>
 <context>
     <name>TesterSimulator</name>
     <message>
-        <location filename="../tools/testersim/main.cpp" line="+38"/>
+        <location filename="../tools/testersim/main.cpp" line="+39"/>
         <source>Try --help.</source>
         <translation>Try --help.</translation>
     </message>
