@@ -183,10 +183,10 @@ void StartUpTest::firstStartAsksThenShowsWindow_data()
 
     QTest::newRow("German") << "de"
                             << "&Datei"
-                            << "Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an";
+                            << "Schließen Sie Ihr Gerät an und klicken Sie dann auf Herunterladen";
     QTest::newRow("English") << "en"
                              << "&File"
-                             << "Please select a port and connect your device";
+                             << "Connect your device, then click Download";
 }
 
 void StartUpTest::firstStartAsksThenShowsWindow()
@@ -227,7 +227,7 @@ void StartUpTest::firstStartAsksThenShowsWindow()
     QVERIFY(!windowBeforeDialog);
     // No catalogue is installed yet when the first start asks.
     QCOMPARE(title, QStringLiteral("Please choose a language"));
-    QCOMPARE(languages, QStringList({"German", "English"}));
+    QCOMPARE(languages, QStringList({"Deutsch", "English"}));
     QCOMPARE(shownMenu, fileMenu);
     QCOMPARE(shownStatus, statusMessage);
     QSettings settings;
