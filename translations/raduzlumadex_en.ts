@@ -147,7 +147,7 @@ output waits for a reader.</translation>
         <translation>Unknown command &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</source>
         <translation>--wait needs a number of seconds greater than 0 and below 2147483, not &apos;%1&apos;.</translation>
     </message>
@@ -202,7 +202,7 @@ output waits for a reader.</translation>
         <translation>Ctrl-C, Ctrl-Break or closing the console</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="-305"/>
+        <location filename="../cli/main.cpp" line="-304"/>
         <source>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</source>
         <translation>Also show the serial layer&apos;s own diagnostic lines on standard error: each open and close of the port, and the system&apos;s error code of a failure.</translation>
     </message>
@@ -242,7 +242,7 @@ output waits for a reader.</translation>
         <translation>&apos;%1&apos; takes no option --%2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>&apos;report&apos; needs at least one FILE.</source>
         <translation>&apos;report&apos; needs at least one FILE.</translation>
     </message>
@@ -374,7 +374,7 @@ output waits for a reader.</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+33"/>
+        <location filename="../cli/downloadcommand.cpp" line="+38"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -404,7 +404,12 @@ output waits for a reader.</translation>
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+17"/>
+        <source>Could not keep a copy of the download in %1: %2. A copy is kept instead in %3</source>
+        <translation>Could not keep a copy of the download in %1: %2. A copy is kept instead in %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>Received %1 bytes in %2 s</translation>
     </message>
@@ -451,12 +456,12 @@ output waits for a reader.</translation>
         <translation>Could not write %1: %2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-82"/>
         <source>Could not keep a copy of the download in %1: %2</source>
         <translation>Could not keep a copy of the download in %1: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>written to standard output</source>
         <translation>written to standard output</translation>
     </message>
@@ -733,17 +738,82 @@ output waits for a reader.</translation>
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+77"/>
+        <location filename="../gui/mainwindow.cpp" line="+73"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Connect your device, then click Download</source>
+        <translation>Connect your device, then click Download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+76"/>
+        <source>Quit and lose the download?</source>
+        <translation>Quit and lose the download?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Start a new download and lose the one shown?</source>
+        <translation>Start a new download and lose the one shown?</translation>
+    </message>
+    <message>
+        <location line="+207"/>
+        <source>File successfully saved to %1</source>
+        <translation>File successfully saved to %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved to %1 in the German format: decimal commas, fields separated by semicolons</source>
+        <translation>Saved to %1 in the German format: decimal commas, fields separated by semicolons</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved to %1 with decimal points, fields separated by commas</source>
+        <translation>Saved to %1 with decimal points, fields separated by commas</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Open in Spreadsheet</source>
+        <translation>&amp;Open in Spreadsheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open File</source>
+        <translation>&amp;Open File</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens %1 in the program the desktop has for it</source>
+        <translation>Opens %1 in the program the desktop has for it</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Open the file and lose the download shown?</source>
+        <translation>Open the file and lose the download shown?</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The download could not be kept in %1 (%2); it is kept in %3</source>
+        <translation>The download could not be kept in %1 (%2); it is kept in %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The download could not be kept in %1: %2. Save it before quitting.</source>
+        <translation>The download could not be kept in %1: %2. Save it before quitting.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The download is not saved, and no folder could keep a copy of it.</source>
+        <translation>The download is not saved, and no folder could keep a copy of it.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -775,22 +845,22 @@ output waits for a reader.</translation>
 </translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-344"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>The table is built when the download has ended.</source>
         <translation>The table is built when the download has ended.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -805,7 +875,7 @@ output waits for a reader.</translation>
         <translation>No data has been received.</translation>
     </message>
     <message>
-        <location filename="../gui/filesaver.cpp" line="+19"/>
+        <location filename="../gui/filesaver.cpp" line="+20"/>
         <location filename="../gui/resultsfile.cpp" line="+19"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
@@ -843,7 +913,7 @@ output waits for a reader.</translation>
         <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+72"/>
+        <location filename="../gui/mainwindow.cpp" line="+133"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>Opened &quot;%1&quot;</translation>
     </message>
@@ -864,17 +934,23 @@ output waits for a reader.</translation>
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-46"/>
-        <source>File successfully saved</source>
-        <translation>File successfully saved</translation>
+        <location line="+27"/>
+        <source>The file could not be written.</source>
+        <translation>The file could not be written.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>The data was not saved to &quot;%1&quot;. Choose another folder or name; the data stays in the window.</source>
+        <comment>%1 is the file&apos;s path</comment>
+        <translation>The data was not saved to &quot;%1&quot;. Choose another folder or name; the data stays in the window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow.cpp" line="-84"/>
         <source>The reply did not end with a complete line; it may be incomplete.</source>
         <translation>The reply did not end with a complete line; it may be incomplete.</translation>
     </message>
     <message>
-        <location filename="../gui/filesaver.cpp" line="+45"/>
+        <location filename="../gui/filesaver.cpp" line="+17"/>
         <source>Would you like to convert the data to German format?</source>
         <translation>Would you like to convert the data to German format?</translation>
     </message>
@@ -889,7 +965,7 @@ output waits for a reader.</translation>
         <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+10"/>
+        <location filename="../gui/mainwindow.cpp" line="+11"/>
         <source>No application could open &quot;%1&quot;.</source>
         <translation>No application could open &quot;%1&quot;.</translation>
     </message>
@@ -897,12 +973,6 @@ output waits for a reader.</translation>
         <location line="+1"/>
         <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
         <translation>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</translation>
-    </message>
-    <message>
-        <location filename="../gui/filesaver.cpp" line="-32"/>
-        <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
-        <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
-        <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
     </message>
     <message>
         <location filename="../core/openfailure.cpp" line="+15"/>
@@ -950,7 +1020,17 @@ output waits for a reader.</translation>
         <translation>Unplugged: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+24"/>
+        <source>No adapter found — plug in the tester&apos;s USB cable</source>
+        <translation>No adapter found — plug in the tester&apos;s USB cable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the tester&apos;s adapter</source>
+        <translation>Choose the tester&apos;s adapter</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>VID:PID %1</source>
         <translation>VID:PID %1</translation>
     </message>
@@ -960,7 +1040,7 @@ output waits for a reader.</translation>
         <translation>Serial number: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Other Port</source>
         <translation>Other Port</translation>
     </message>
@@ -992,19 +1072,25 @@ output waits for a reader.</translation>
         <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+47"/>
+        <location filename="../gui/mainwindow.cpp" line="+89"/>
         <source>The download is kept in %1</source>
         <translation>The download is kept in %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The download could not be kept in %1: %2</source>
-        <translation>The download could not be kept in %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../gui/keptdownloadsmenu.cpp" line="+39"/>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+43"/>
         <source>No downloads kept yet</source>
         <translation>No downloads kept yet</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No file manager could be opened; the downloads are kept in %1</source>
+        <translation>No file manager could be opened; the downloads are kept in %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2 from %3</source>
+        <comment>A kept download: its date, time and port</comment>
+        <translation>%1 %2 from %3</translation>
     </message>
     <message>
         <location filename="../core/openfailure_win.cpp" line="+9"/>
@@ -1042,7 +1128,7 @@ output waits for a reader.</translation>
         <translation>Ta&amp;ble</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+59"/>
+        <location filename="../gui/mainwindow.cpp" line="+85"/>
         <source>About %1</source>
         <comment>Title of the About box; %1 is the program&apos;s name</comment>
         <translation>About %1</translation>
