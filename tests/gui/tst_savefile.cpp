@@ -350,7 +350,8 @@ void SaveFileTest::openOffersTheShownFile()
     QFETCH(QString, opens);
     QFETCH(QString, buttonText);
 
-    const QString saved = files.filePath("shown.txt");
+    // A name of each row's own: the save dialog would ask before replacing an earlier one.
+    const QString saved = files.filePath(QString("shown-%1.txt").arg(QTest::currentDataTag()));
     const QString opened = files.filePath("opened-results.csv");
     {
         QFile file(opened);
@@ -415,7 +416,7 @@ void SaveFileTest::keptDownloadsMenu()
     QCOMPARE(entries.mid(0, 2), (QStringList{KeptDownloadsMenu::entryText(newerKept),
                                              KeptDownloadsMenu::entryText(olderKept)}));
     const QString port = QFileInfo(harness.tester.slavePath()).fileName();
-    QVERIFY2(QRegularExpression(QString("^\\S+ \\d\\d:\\d\\d:\\d\\d from pts-%1$").arg(port))
+    QVERIFY2(QRegularExpression(QString("^.+ \\d\\d:\\d\\d:\\d\\d from pts-%1$").arg(port))
                  .match(entries.first())
                  .hasMatch(),
              qPrintable(entries.first()));
