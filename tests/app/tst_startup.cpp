@@ -594,7 +594,8 @@ void StartUpTest::countrySettingsFollowsLanguage_data()
     QTest::newRow("German, choice stored") << "de" << QVariant(true) << true;
     QTest::newRow("German, choice stored as no") << "de" << QVariant(false) << true;
     QTest::newRow("German, not asked yet") << "de" << QVariant() << false;
-    QTest::newRow("English, choice stored") << "en" << QVariant(true) << false;
+    // Once stored, the choice can be changed in every language.
+    QTest::newRow("English, choice stored") << "en" << QVariant(true) << true;
 }
 
 void StartUpTest::countrySettingsFollowsLanguage()
@@ -791,7 +792,7 @@ void StartUpTest::startedFromAnotherFolder()
     QVERIFY(!firstDialog);
     QCOMPARE(status, 0);
     QCOMPARE(shownMenu, QStringLiteral("&Datei"));
-    QCOMPARE(preselected, QStringLiteral("German"));
+    QCOMPARE(preselected, QStringLiteral("Deutsch"));
 }
 
 // Message boxes have no title of their own; the title bar then shows the application's
