@@ -429,8 +429,9 @@ bool MainWindow::openDataFile(const QString &path)
     pane->clear(&receivedData);
     pane->dataArrived();
     pane->finish();
+    // An opened file says what it holds, also that it is empty.
     dataEnd = ResultTableView::DataEnd::Complete;
-    showTable();
+    ui->resultTable->showData(data);
 
     // Not a download of this window's: no kept copy stands behind it.
     keptPath.clear();
