@@ -11,6 +11,8 @@
 #include "tablesummary.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 DownloadCommand::DownloadCommand(const Options &options, QObject *parent)
     : QObject(parent), options(options), download(new TesterDownload(this)),
@@ -18,6 +20,9 @@ DownloadCommand::DownloadCommand(const Options &options, QObject *parent)
 {
     download->setFirstByteLimit(options.firstByteLimitMs);
     download->setKeeping(options.keep);
+    // Where the store cannot keep a download, a new file beside the output takes it.
+    if (!isStandardOutput(options.output))
+        download->setFallbackFolder(QFileInfo(options.output).absolutePath());
     connect(download, &TesterDownload::received, this, &DownloadCommand::showProgress);
     connect(download, &TesterDownload::finished, this, &DownloadCommand::downloadFinished);
 }
@@ -93,9 +98,13 @@ void DownloadCommand::downloadFinished(TesterDownload::Outcome outcome)
     // The session kept the bytes before it ended, so that whatever happens to the output they
     // are safe.
     const QString kept = download->keptPath();
+    const QString store = QDir::toNativeSeparators(DownloadStore::standardFolder());
     if (options.keep && !data.isEmpty() && kept.isEmpty())
         report(tr("Could not keep a copy of the download in %1: %2")
-                   .arg(DownloadStore::standardFolder(), download->keepError()));
+                   .arg(store, download->keepError()));
+    else if (options.keep && !data.isEmpty() && !download->isKeptInStore())
+        report(tr("Could not keep a copy of the download in %1: %2. A copy is kept instead in %3")
+                   .arg(store, download->keepError(), QDir::toNativeSeparators(kept)));
 
     // Nothing arrived: an existing output file stays as it was.
     DataFileWriter::Result written = DataFileWriter::Result::Failed;
@@ -130,7 +139,7 @@ void DownloadCommand::downloadFinished(TesterDownload::Outcome outcome)
     Console::writeStandardError(summary + QLatin1Char('\n'));
     // Wherever the output did not get the whole download, the user learns where it is.
     if (!kept.isEmpty() && (!complete || written != DataFileWriter::Result::Written))
-        report(tr("The data received is kept in %1").arg(kept));
+        report(tr("The data received is kept in %1").arg(QDir::toNativeSeparators(kept)));
 
     // How the records came out, read from the reply as it came (not as converted).
     const ResultTable table = ResultTable::parse(data);

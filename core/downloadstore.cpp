@@ -56,18 +56,65 @@ QString DownloadStore::fileName(const QDateTime &when, const QString &port)
            portPart(port) + QLatin1String(".txt");
 }
 
+bool DownloadStore::readFileName(const QString &name, QDateTime *when, QString *port)
+{
+    if (!name.endsWith(QLatin1String(".txt")))
+        return false;
+    const QStringList parts = name.chopped(4).split(QLatin1Char('_'));
+    if (parts.size() < 3 || parts.size() > 4 || parts.at(2).isEmpty())
+        return false;
+    bool numbered = true;
+    if (parts.size() == 4)
+        parts.at(3).toInt(&numbered);
+    const QDateTime time = QDateTime::fromString(parts.at(0) + QLatin1Char('_') + parts.at(1),
+                                                 QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    if (!numbered || !time.isValid())
+        return false;
+    *when = time;
+    *port = parts.at(2);
+    return true;
+}
+
+QString DownloadStore::outsideFileName(const QDateTime &when, const QString &port)
+{
+    return QLatin1String("raduz-lumadex-download_") + fileName(when, port);
+}
+
 QString DownloadStore::keep(const QByteArray &data, const QString &port, const QDateTime &when,
                             QString *errorString) const
 {
-    if (!DataFileWriter::makeFolder(storeFolder, errorString))
+    return keepNamed(storeFolder, fileName(when, port), data, errorString);
+}
+
+DownloadStore::Kept DownloadStore::keepSomewhere(const QByteArray &data, const QString &port,
+                                                 const QDateTime &when,
+                                                 const QStringList &otherFolders) const
+{
+    Kept kept;
+    kept.path = keep(data, port, when, &kept.storeError);
+    kept.inStore = !kept.path.isEmpty();
+    if (kept.inStore)
+        return kept;
+    for (const QString &folder : otherFolders) {
+        if (folder.isEmpty())
+            continue;
+        kept.path = keepNamed(folder, outsideFileName(when, port), data, nullptr);
+        if (!kept.path.isEmpty())
+            break;
+    }
+    return kept;
+}
+
+QString DownloadStore::keepNamed(const QString &folder, const QString &name, const QByteArray &data,
+                                 QString *errorString)
+{
+    if (!DataFileWriter::makeFolder(folder, errorString))
         return QString();
-    const QString name = fileName(when, port);
     const QString base = name.chopped(4);
     // Two downloads within a second from the same port get a number, never one name.
     for (int number = 1; number <= 1000; ++number) {
-        const QString path =
-            QDir(storeFolder)
-                .filePath(number == 1 ? name : QStringLiteral("%1_%2.txt").arg(base).arg(number));
+        const QString path = QDir(folder).filePath(
+            number == 1 ? name : QStringLiteral("%1_%2.txt").arg(base).arg(number));
         switch (DataFileWriter::write(path, data, DataFileWriter::Existing::Keep, errorString)) {
         case DataFileWriter::Result::Written:
             return path;

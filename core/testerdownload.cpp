@@ -7,6 +7,7 @@
 #include "winserialdeviceasync.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,6 +76,7 @@ bool TesterDownload::start(const QString &portName)
     receivedBytes.clear();
     keptFile.clear();
     keepFailure.clear();
+    keptInStore = false;
     transferClock.invalidate();
     transferTime = 0;
     connect(device, &QIODevice::readyRead, this, &TesterDownload::readyRead);
@@ -168,8 +170,12 @@ void TesterDownload::finish(Outcome outcome)
         emit received(receivedBytes.size());
     // Before anyone hears of the end: whatever happens next, the bytes are on disk.
     if (keeping && !receivedBytes.isEmpty()) {
-        keptFile = DownloadStore().keep(receivedBytes, devicePath, QDateTime::currentDateTime(),
-                                        &keepFailure);
+        const DownloadStore::Kept kept =
+            DownloadStore().keepSomewhere(receivedBytes, devicePath, QDateTime::currentDateTime(),
+                                          {fallbackFolder, QDir::tempPath()});
+        keptFile = kept.path;
+        keepFailure = kept.storeError;
+        keptInStore = kept.inStore;
     }
     emit finished(result);
 }

@@ -43,6 +43,9 @@ public:
     // Whether a reply with bytes is put into the store of kept downloads when it ends (the
     // default). Set before start().
     void setKeeping(bool keep);
+    // Where a reply goes when the store cannot take it, before the system's temporary folder
+    // (the command line names its output's folder). Set before start().
+    void setFallbackFolder(const QString &folder) { fallbackFolder = folder; }
 
     // Opens portName (a name as the port listing shows it, or a device path) and sends the
     // commands. False when the port could not be opened or a download is still running; after
@@ -66,8 +69,11 @@ public:
     int openErrorCode() const { return errorCode; }
     // Where the last download was kept; empty when it was not, and then keepError() says why
     // (empty too when there was nothing to keep or keeping is off).
+    // When the store could not take it, keepError() says why and keptPath(), if any, is a file
+    // in the fallback folder or the temporary folder.
     QString keptPath() const { return keptFile; }
     QString keepError() const { return keepFailure; }
+    bool isKeptInStore() const { return keptInStore; }
 
 signals:
     // After every announcement of the line, also one whose bytes an earlier read had already
@@ -94,7 +100,9 @@ private:
     QElapsedTimer transferClock;
     qint64 transferTime = 0;
     QByteArray receivedBytes;
+    QString fallbackFolder;
     QString keptFile;
     QString keepFailure;
+    bool keptInStore = false;
     Outcome result = Outcome::None;
 };

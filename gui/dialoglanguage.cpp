@@ -8,6 +8,23 @@
 #include <QFileInfo>
 #include <QLocale>
 
+namespace {
+
+// A language's name in its own tongue ("Deutsch"), as a user who speaks only that one finds it.
+// The toolkit names English by its American variety, which the catalogue is not.
+QString ownName(const QLocale &locale)
+{
+    if (locale.language() == QLocale::English)
+        return QLocale::languageToString(QLocale::English);
+    QString name = locale.nativeLanguageName();
+    if (name.isEmpty())
+        return QLocale::languageToString(locale.language());
+    name[0] = name.at(0).toUpper();
+    return name;
+}
+
+} // namespace
+
 DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::DialogLanguage>())
 {
@@ -27,7 +44,7 @@ DialogLanguage::DialogLanguage(const QString &dir, QWidget *parent)
         const QString code = catalogueLanguageCode(path);
         const QLocale locale(code);
 
-        ui->languageCombo->addItem(QLocale::languageToString(locale.language()));
+        ui->languageCombo->addItem(ownName(locale));
         ui->languageCombo->setItemData(n, path, Qt::UserRole);
         ui->languageCombo->setItemData(n, code, Qt::UserRole + 1);
 

@@ -17,8 +17,8 @@ class DialogLanguage : public QDialog
     Q_OBJECT
 
 public:
-    // Lists the catalogues in dir and preselects the stored one or, with none stored, the one
-    // in the system's language.
+    // Lists the catalogues in dir, each language named in its own tongue, and preselects the
+    // stored one or, with none stored, the one in the system's language.
     explicit DialogLanguage(const QString &dir, QWidget *parent = nullptr);
     ~DialogLanguage() override;
 

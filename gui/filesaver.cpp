@@ -8,6 +8,7 @@
 #include "warningbox.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -56,13 +57,13 @@ FileSaver::Result FileSaver::save(QWidget *parent, const QByteArray &received, Q
 
     QString error;
     if (!DataFileWriter::write(*path, data, &error)) {
-        // The system's own words, such as a full disk, tell the user what to do next.
-        WarningBox::show(parent,
-                         tr("Error opening \"%1\" for writing. Is it open already or read only?",
-                            "The %1 will be replaced with the a file name. Please do not remove "
-                            "it in your translation!")
-                             .arg(*path),
-                         error);
+        // The system's own words, such as a full disk, come first: they tell the user what to
+        // do next.
+        WarningBox::show(parent, error.isEmpty() ? tr("The file could not be written.") : error,
+                         tr("The data was not saved to \"%1\". Choose another folder or name; "
+                            "the data stays in the window.",
+                            "%1 is the file's path")
+                             .arg(QDir::toNativeSeparators(*path)));
         return Result::Failed;
     }
     ProgramSettings::setLastSavedFilePath(*path);

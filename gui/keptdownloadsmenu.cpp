@@ -5,9 +5,11 @@
 #include "windowtext.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QUrl>
 
@@ -32,7 +34,9 @@ void KeptDownloadsMenu::fill()
 
     const QStringList kept = DownloadStore().recent(KeptDownloadsInMenu);
     for (const QString &path : kept) {
-        QAction *action = new QAction(QFileInfo(path).fileName(), menu);
+        QAction *action = new QAction(entryText(path), menu);
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] { emit chosen(path); });
         menu->insertAction(showAll, action);
     }
@@ -49,5 +53,21 @@ void KeptDownloadsMenu::showAllDownloads()
     const QString folder = DownloadStore::standardFolder();
     // The folder exists from the first kept download on; before that it is shown empty.
     QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        emit statusMessage(WindowText::tr("No file manager could be opened; the downloads are "
+                                          "kept in %1")
+                               .arg(QDir::toNativeSeparators(folder)));
+}
+
+QString KeptDownloadsMenu::entryText(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QDateTime when;
+    QString port;
+    if (!DownloadStore::readFileName(name, &when, &port))
+        return name;
+    // The time with its seconds, since two downloads can come within a minute.
+    return WindowText::tr("%1 %2 from %3", "A kept download: its date, time and port")
+        .arg(QLocale().toString(when.date(), QLocale::ShortFormat),
+             when.time().toString(QStringLiteral("HH:mm:ss")), port);
 }

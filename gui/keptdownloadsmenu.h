@@ -17,9 +17,14 @@ public:
     // showAll is the menu's own entry that opens the folder; the listed downloads go above it.
     KeptDownloadsMenu(QMenu *menu, QAction *showAll, QObject *parent);
 
+    // What the menu shows for the kept download at path: its date, time and port.
+    static QString entryText(const QString &path);
+
 signals:
     // The user chose the kept download at path.
     void chosen(const QString &path);
+    // Something the status bar says: that no file manager could show the folder.
+    void statusMessage(const QString &text);
 
 private:
     void fill();

@@ -10,6 +10,7 @@
 #include "dialoglanguage.h"
 #include "downloadstore.h"
 #include "filesaver.h"
+#include "germanconversion.h"
 #include "helppage.h"
 #include "helpwindow.h"
 #include "keptdownloadsmenu.h"
@@ -27,6 +28,8 @@
 #include "ui_mainwindow.h"
 #include "warningbox.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -36,6 +39,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -50,15 +54,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->openBtn->hide();
     ui->saveBtn->hide();
 
-    // The German conversion is only offered to a German interface, and only once the user
-    // has answered the question at a first save to a .csv name.
-    std::optional<bool> convertData;
-    if (QLocale().language() == QLocale::German)
-        convertData = ProgramSettings::convertData();
-    if (!convertData)
-        ui->menuCountrySettings->menuAction()->setVisible(false);
-    else
-        ui->actionConvertCsvData->setChecked(*convertData);
+    showConversionChoice();
 
     setWindowIcon(DesktopIdentity::windowIcon());
 
@@ -97,7 +93,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(reportActions, &ReportActions::statusMessage, this,
             [this](const QString &text) { statusBar()->showMessage(text); });
 
-    statusBar()->showMessage(tr("Please select a port and connect your device"));
+    // With a port already chosen only the device is left to connect.
+    statusBar()->showMessage(ui->comPorts->currentIndex() >= 0
+                                 ? tr("Connect your device, then click Download")
+                                 : tr("Please select a port and connect your device"));
 }
 
 MainWindow::~MainWindow()
@@ -134,6 +133,10 @@ void MainWindow::connectSignals()
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
     connect(ui->actionConvertCsvData, &QAction::toggled, this, &MainWindow::convertDataToggled);
     connect(ui->downloadBtn, &QPushButton::clicked, this, &MainWindow::download);
+    // Nothing to download from while no port is listed; the chooser says what to do.
+    connect(ui->comPorts, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ui->downloadBtn->setEnabled(index >= 0); });
+    ui->downloadBtn->setEnabled(ui->comPorts->currentIndex() >= 0);
     connect(ui->cancelBtn, &QPushButton::clicked, this, &MainWindow::cancelDownload);
     connect(session, &TesterDownload::received, this, &MainWindow::readyRead);
     connect(session, &TesterDownload::finished, this, &MainWindow::readTimeOut);
@@ -145,6 +148,8 @@ void MainWindow::connectSignals()
             openDataFile(path);
     });
     connect(keptDownloads, &KeptDownloadsMenu::chosen, this, &MainWindow::showKeptDownload);
+    connect(keptDownloads, &KeptDownloadsMenu::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
 }
 
 const QByteArray &MainWindow::downloadedData() const
@@ -164,8 +169,13 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing ends a running download as Cancel does: what arrived is kept, nothing is asked.
+    // Closing ends a running download as Cancel does: what arrived is kept, nothing is asked,
+    // unless no folder could keep it.
     cancelDownload();
+    if (!mayDropUnkeptData(tr("Quit and lose the download?"))) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -176,6 +186,11 @@ void MainWindow::refreshPorts()
 
 void MainWindow::download()
 {
+    // A port that fails to open leaves the previous download's words, such as where it is
+    // kept, as they were.
+    const QString previousMessage = statusBar()->currentMessage();
+    if (!mayDropUnkeptData(tr("Start a new download and lose the one shown?")))
+        return;
     ui->downloadBtn->hide();
     ui->cancelBtn->show();
     ui->openBtn->hide();
@@ -203,6 +218,8 @@ void MainWindow::download()
         dataReceived = false;
         receivedData.clear();
         pane->clear(&session->data());
+        // No file holds the new download until it is saved.
+        setShownFile(QString());
         keptPath.clear();
         keepError.clear();
         reportActions->setSources({});
@@ -216,6 +233,7 @@ void MainWindow::download()
                 OpenFailure::explanation(path, session->openErrorCode()));
     restoreControls();
     showTable();
+    statusBar()->showMessage(previousMessage);
 }
 
 void MainWindow::cancelDownload()
@@ -261,6 +279,7 @@ void MainWindow::readTimeOut()
                 : QFileInfo(keptPath).fileName();
         reportActions->setSources({{name, receivedData}});
     }
+    dataEnd = dataEndOf(session->outcome());
     // Its status message comes last, as the one that matters most.
     showKeptMessage();
     // Also a cancelled or lost download: the table shows what arrived.
@@ -290,7 +309,7 @@ void MainWindow::restoreControls()
 {
     ui->downloadBtn->show();
     ui->cancelBtn->hide();
-    ui->openBtn->setVisible(!receivedData.isEmpty());
+    ui->openBtn->setVisible(!shownFile.isEmpty());
     ui->saveBtn->setVisible(dataReceived);
 
     ui->actionRefreshPorts->setEnabled(true);
@@ -311,13 +330,34 @@ void MainWindow::showTable()
         ui->resultTable->showMessage(tr("No data has been received."));
     else
         ui->resultTable->showData(receivedData);
+    ui->resultTable->setDataEnd(dataEnd);
+}
+
+ResultTableView::DataEnd MainWindow::dataEndOf(TesterDownload::Outcome outcome)
+{
+    switch (outcome) {
+    case TesterDownload::Outcome::Cancelled:
+        return ResultTableView::DataEnd::Cancelled;
+    case TesterDownload::Outcome::LineLost:
+        return ResultTableView::DataEnd::LineLost;
+    case TesterDownload::Outcome::Complete:
+    case TesterDownload::Outcome::NoData:
+    case TesterDownload::Outcome::OpenFailed:
+    case TesterDownload::Outcome::None:
+        break;
+    }
+    return ResultTableView::DataEnd::Complete;
 }
 
 void MainWindow::saveFile()
 {
-    const FileSaver::Result result = FileSaver::save(this, receivedData, &lastFilePath);
+    QString path;
+    const FileSaver::Result result = FileSaver::save(this, receivedData, &path);
     switch (result) {
     case FileSaver::Result::Saved:
+        setShownFile(path);
+        // The first save to a .csv name stores the answer about the German format.
+        showConversionChoice();
         break;
     case FileSaver::Result::Cancelled:
     case FileSaver::Result::Failed:
@@ -328,13 +368,12 @@ void MainWindow::saveFile()
         return;
     }
 
-    ui->openBtn->show();
     // Where a reply ends cannot be known from its bytes, so nothing is guessed; but a last
     // line without its line end was most likely cut off. That is said instead of the success,
-    // which Open already shows, since both would not fit the status bar of a small window,
-    // and it stays until replaced.
+    // since both would not fit the status bar of a small window (Open's tooltip names the
+    // file), and it stays until replaced.
     if (receivedData.endsWith('\n')) {
-        statusBar()->showMessage(tr("File successfully saved"), 3000);
+        statusBar()->showMessage(savedMessage(path));
     } else {
         statusBar()->showMessage(
             tr("The reply did not end with a complete line; it may be incomplete."));
@@ -343,14 +382,53 @@ void MainWindow::saveFile()
 
 void MainWindow::openFile()
 {
-    // After a cancelled save dialog there is nothing to open.
-    if (lastFilePath.isEmpty())
+    // Only offered while a file holds what the window shows.
+    if (shownFile.isEmpty())
         return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(lastFilePath))) {
-        showWarning(tr("No application could open \"%1\".").arg(lastFilePath),
-                    tr("Open the file from the file manager, or choose an application for this "
-                       "file type in the desktop's settings."));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(shownFile))) {
+        showWarning(
+            tr("No application could open \"%1\".").arg(QDir::toNativeSeparators(shownFile)),
+            tr("Open the file from the file manager, or choose an application for this "
+               "file type in the desktop's settings."));
     }
+}
+
+void MainWindow::showConversionChoice()
+{
+    // Offered in every language once the user has answered the question at a first save to
+    // a .csv name, so that the answer can be changed.
+    const std::optional<bool> convertData = ProgramSettings::convertData();
+    ui->menuCountrySettings->menuAction()->setVisible(convertData.has_value());
+    if (!convertData)
+        return;
+    const QSignalBlocker restoring(ui->actionConvertCsvData);
+    ui->actionConvertCsvData->setChecked(*convertData);
+}
+
+QString MainWindow::savedMessage(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!GermanConversion::isCsvFileName(path))
+        return tr("File successfully saved to %1").arg(shown);
+    if (ProgramSettings::convertData().value_or(false))
+        return tr("Saved to %1 in the German format: decimal commas, fields separated by "
+                  "semicolons")
+            .arg(shown);
+    return tr("Saved to %1 with decimal points, fields separated by commas").arg(shown);
+}
+
+void MainWindow::setShownFile(const QString &path)
+{
+    shownFile = path;
+    ui->openBtn->setVisible(!path.isEmpty());
+    if (path.isEmpty())
+        return;
+    // A .csv file goes to the spreadsheet program; any other to what the desktop has for it.
+    ui->openBtn->setText(path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+                             ? tr("&Open in Spreadsheet")
+                             : tr("&Open File"));
+    ui->openBtn->setToolTip(
+        tr("Opens %1 in the program the desktop has for it").arg(QDir::toNativeSeparators(path)));
 }
 
 void MainWindow::convertDataToggled(bool checked)
@@ -362,6 +440,8 @@ bool MainWindow::openDataFile(const QString &path)
 {
     if (isDownloading())
         return false;
+    if (!mayDropUnkeptData(tr("Open the file and lose the download shown?")))
+        return false;
     QByteArray data;
     if (!ResultsFile::read(this, path, &data))
         return false;
@@ -371,6 +451,8 @@ bool MainWindow::openDataFile(const QString &path)
     pane->clear(&receivedData);
     pane->dataArrived();
     pane->finish();
+    // An opened file says what it holds, also that it is empty.
+    dataEnd = ResultTableView::DataEnd::Complete;
     ui->resultTable->showData(data);
     reportActions->setSources({{QFileInfo(path).fileName(), data}});
 
@@ -378,8 +460,7 @@ bool MainWindow::openDataFile(const QString &path)
     keptPath.clear();
     keepError.clear();
     // Open then starts the file's own program on it, as after a save.
-    lastFilePath = path;
-    ui->openBtn->show();
+    setShownFile(path);
     ui->saveBtn->setVisible(dataReceived);
     statusBar()->showMessage(tr("Opened \"%1\"").arg(QDir::toNativeSeparators(path)));
     return true;
@@ -395,11 +476,37 @@ void MainWindow::showKeptDownload(const QString &path)
 
 void MainWindow::showKeptMessage()
 {
-    if (!keptPath.isEmpty())
-        statusBar()->showMessage(tr("The download is kept in %1").arg(keptPath));
+    const QString kept = QDir::toNativeSeparators(keptPath);
+    const QString store = QDir::toNativeSeparators(DownloadStore::standardFolder());
+    if (!keptPath.isEmpty() && keepError.isEmpty())
+        statusBar()->showMessage(tr("The download is kept in %1").arg(kept));
+    else if (!keptPath.isEmpty())
+        statusBar()->showMessage(tr("The download could not be kept in %1 (%2); it is kept in %3")
+                                     .arg(store, keepError, kept));
     else if (!keepError.isEmpty())
-        statusBar()->showMessage(tr("The download could not be kept in %1: %2")
-                                     .arg(DownloadStore::standardFolder(), keepError));
+        statusBar()->showMessage(
+            tr("The download could not be kept in %1: %2. Save it before quitting.")
+                .arg(store, keepError));
+}
+
+bool MainWindow::isKeptNowhere() const
+{
+    return !receivedData.isEmpty() && keptPath.isEmpty() && !keepError.isEmpty() &&
+           shownFile.isEmpty();
+}
+
+bool MainWindow::mayDropUnkeptData(const QString &text)
+{
+    if (!isKeptNowhere())
+        return true;
+    QMessageBox question(this);
+    question.setIcon(QMessageBox::Warning);
+    question.setText(text);
+    question.setInformativeText(
+        tr("The download is not saved, and no folder could keep a copy of it."));
+    question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 // Failures are told in a warning box of the window's own, with OK only.
@@ -423,7 +530,9 @@ void MainWindow::changeLanguage()
     question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     if (question.exec() == QMessageBox::Yes) {
         restartRequested = true;
-        close();
+        // Declined when the download shown would be lost.
+        if (!close())
+            restartRequested = false;
     }
 }
 

@@ -5,6 +5,9 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "resulttableview.h"
+#include "testerdownload.h"
+
 #include <memory>
 
 class QCloseEvent;
@@ -76,8 +79,17 @@ private:
     void restoreControls();
     void showWarning(const QString &text, const QString &informativeText);
     void showKeptMessage();
+    // The data shown is in no file: not saved, and neither the store nor any other folder
+    // could keep it.
+    bool isKeptNowhere() const;
+    // Asks, with text, whether data kept nowhere may be dropped; true when nothing is asked.
+    bool mayDropUnkeptData(const QString &text);
     void showKeptDownload(const QString &path);
     void showTable();
+    void setShownFile(const QString &path);
+    void showConversionChoice();
+    static QString savedMessage(const QString &path);
+    static ResultTableView::DataEnd dataEndOf(TesterDownload::Outcome outcome);
 
     const std::unique_ptr<Ui::MainWindow> ui;
     bool restartRequested = false;
@@ -85,7 +97,11 @@ private:
     bool dataReceived = false;
     QByteArray receivedData;
     BusyIndicator *progressBar = nullptr;
-    QString lastFilePath;
+    // The file that holds what the window shows: the last save of it, or the file it was
+    // opened from; empty while no file does (Open is offered only when one does).
+    QString shownFile;
+    // How the shown data came to an end, said beside the table's summary.
+    ResultTableView::DataEnd dataEnd = ResultTableView::DataEnd::Complete;
 
     // Runs the downloads; serialDevice is its device while one runs.
     TesterDownload *session = nullptr;

@@ -107,6 +107,11 @@ void PortChooser::showPorts(const QList<PortInfo> &ports, const QStringList &app
     const int selected = PortSelection::choose(entries, situation);
 
     box->clear();
+    // Shown in the empty chooser: what the user can do about it.
+    box->setPlaceholderText(entries.isEmpty()
+                                ? WindowText::tr("No adapter found — plug in the tester's USB "
+                                                 "cable")
+                                : WindowText::tr("Choose the tester's adapter"));
     for (const PortInfo &info : std::as_const(entries))
         addPortEntry(info);
     box->setCurrentIndex(selected);

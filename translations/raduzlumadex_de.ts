@@ -374,7 +374,7 @@ output waits for a reader.</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+34"/>
+        <location filename="../cli/downloadcommand.cpp" line="+39"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
@@ -404,7 +404,7 @@ output waits for a reader.</translation>
         <translation>Abgebrochen. Die bisher empfangenen Daten sind möglicherweise unvollständig.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>%1 Bytes in %2 s empfangen</translation>
     </message>
@@ -451,12 +451,12 @@ output waits for a reader.</translation>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>Could not keep a copy of the download in %1: %2</source>
         <translation>Keine Kopie des Downloads in %1 möglich: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>written to standard output</source>
         <translation>auf die Standardausgabe geschrieben</translation>
     </message>
@@ -474,6 +474,11 @@ output waits for a reader.</translation>
         <location line="+2"/>
         <source>%1; interrupted before %2 took all of it.</source>
         <translation>%1; abgebrochen, bevor %2 alles aufgenommen hatte.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Could not keep a copy of the download in %1: %2. A copy is kept instead in %3</source>
+        <translation>Keine Kopie des Downloads in %1 möglich: %2. Eine Kopie ist stattdessen aufbewahrt in %3</translation>
     </message>
 </context>
 <context>
@@ -733,22 +738,22 @@ output waits for a reader.</translation>
         <translation>Zeigt die Dokumentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+81"/>
+        <location filename="../gui/mainwindow.cpp" line="+77"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>Die Datensätze erscheinen hier als Tabelle nach einem Herunterladen oder wenn eine Datei geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Please select a port and connect your device</source>
         <translation>Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+178"/>
         <source>Download of %1</source>
         <translation>Download vom %1</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+250"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>Die Sprache wird beim nächsten Start von Raduz Lumadex geändert.</translation>
     </message>
@@ -758,7 +763,7 @@ output waits for a reader.</translation>
         <translation>Möchten Sie das Programm jetzt neu starten?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The help page could not be found.</source>
         <translation>Die Hilfeseite wurde nicht gefunden.</translation>
     </message>
@@ -785,22 +790,22 @@ output waits for a reader.</translation>
         <translation>„%1“ hinzugefügt. %2</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-381"/>
         <source>Now initiate the download on the tester</source>
         <translation>Starten Sie jetzt die Übertragung am Prüfgerät</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The table is built when the download has ended.</source>
         <translation>Die Tabelle entsteht, wenn das Herunterladen beendet ist.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Downloading...</source>
         <translation>Übertragung läuft...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The connection to the tester was lost.</source>
         <translation>Die Verbindung zum Prüfgerät wurde unterbrochen.</translation>
     </message>
@@ -815,7 +820,7 @@ output waits for a reader.</translation>
         <translation>Es wurden keine Daten empfangen.</translation>
     </message>
     <message>
-        <location filename="../gui/filesaver.cpp" line="+20"/>
+        <location filename="../gui/filesaver.cpp" line="+21"/>
         <location filename="../gui/resultsfile.cpp" line="+20"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
@@ -853,7 +858,7 @@ output waits for a reader.</translation>
         <translation>Das Öffnen dauert eine Weile und braucht ein Mehrfaches an Arbeitsspeicher. Trotzdem öffnen?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+73"/>
+        <location filename="../gui/mainwindow.cpp" line="+135"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>&quot;%1&quot; geöffnet</translation>
     </message>
@@ -874,12 +879,7 @@ output waits for a reader.</translation>
         <translation>Heruntergeladene Daten in Datei speichern</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-47"/>
-        <source>File successfully saved</source>
-        <translation>Datei erfolgreich gespeichert</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../gui/mainwindow.cpp" line="-86"/>
         <source>The reply did not end with a complete line; it may be incomplete.</source>
         <translation>Die Antwort endete mitten in einer Zeile; sie ist vielleicht unvollständig.</translation>
     </message>
@@ -899,7 +899,7 @@ output waits for a reader.</translation>
         <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+10"/>
+        <location filename="../gui/mainwindow.cpp" line="+11"/>
         <source>No application could open &quot;%1&quot;.</source>
         <translation>Kein Programm konnte „%1“ öffnen.</translation>
     </message>
@@ -907,12 +907,6 @@ output waits for a reader.</translation>
         <location line="+1"/>
         <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
         <translation>Öffnen Sie die Datei in der Dateiverwaltung, oder wählen Sie in den Einstellungen der Arbeitsumgebung ein Programm für diesen Dateityp.</translation>
-    </message>
-    <message>
-        <location filename="../gui/filesaver.cpp" line="-32"/>
-        <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
-        <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
-        <translation>Fehler beim Öffnen von „%1“ zum Schreiben. Ist die Datei bereits geöffnet oder schreibgeschützt?</translation>
     </message>
     <message>
         <location filename="../core/openfailure.cpp" line="+16"/>
@@ -950,17 +944,12 @@ output waits for a reader.</translation>
         <translation>Das System konnte den Anschluss %1 nicht öffnen (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+48"/>
+        <location filename="../gui/mainwindow.cpp" line="+91"/>
         <source>The download is kept in %1</source>
         <translation>Der Download ist aufbewahrt in %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The download could not be kept in %1: %2</source>
-        <translation>Der Download konnte nicht in %1 aufbewahrt werden: %2</translation>
-    </message>
-    <message>
-        <location filename="../gui/keptdownloadsmenu.cpp" line="+40"/>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+44"/>
         <source>No downloads kept yet</source>
         <translation>Noch keine Downloads aufbewahrt</translation>
     </message>
@@ -975,7 +964,7 @@ output waits for a reader.</translation>
         <translation>Entfernt: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>VID:PID %1</source>
         <translation>VID:PID %1</translation>
     </message>
@@ -1052,7 +1041,7 @@ output waits for a reader.</translation>
         <translation>Ta&amp;belle</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+59"/>
+        <location filename="../gui/mainwindow.cpp" line="+87"/>
         <source>About %1</source>
         <comment>Title of the About box; %1 is the program&apos;s name</comment>
         <translation>Über %1</translation>
@@ -1061,6 +1050,103 @@ output waits for a reader.</translation>
         <location filename="../core/openfailure.cpp" line="-26"/>
         <source>Failed to connect.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow.cpp" line="-471"/>
+        <source>Connect your device, then click Download</source>
+        <translation>Schließen Sie Ihr Gerät an und klicken Sie dann auf Herunterladen</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Quit and lose the download?</source>
+        <translation>Beenden und den Download verlieren?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Start a new download and lose the one shown?</source>
+        <translation>Einen neuen Download beginnen und den angezeigten verlieren?</translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>File successfully saved to %1</source>
+        <translation>Datei erfolgreich gespeichert in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved to %1 in the German format: decimal commas, fields separated by semicolons</source>
+        <translation>Gespeichert in %1 im deutschen Format: Dezimalkommas, Felder durch Semikolons getrennt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved to %1 with decimal points, fields separated by commas</source>
+        <translation>Gespeichert in %1 mit Dezimalpunkten, Felder durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Open in Spreadsheet</source>
+        <translation>In Tabellenkalkulation ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open File</source>
+        <translation>Datei ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens %1 in the program the desktop has for it</source>
+        <translation>Öffnet %1 mit dem Programm, das der Desktop dafür vorsieht</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Open the file and lose the download shown?</source>
+        <translation>Die Datei öffnen und den angezeigten Download verlieren?</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The download could not be kept in %1 (%2); it is kept in %3</source>
+        <translation>Der Download konnte nicht in %1 aufbewahrt werden (%2); er ist aufbewahrt in %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The download could not be kept in %1: %2. Save it before quitting.</source>
+        <translation>Der Download konnte nicht in %1 aufbewahrt werden: %2. Speichern Sie ihn vor dem Beenden.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The download is not saved, and no folder could keep a copy of it.</source>
+        <translation>Der Download ist nicht gespeichert, und kein Ordner konnte eine Kopie davon aufnehmen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/filesaver.cpp" line="-32"/>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data was not saved to &quot;%1&quot;. Choose another folder or name; the data stays in the window.</source>
+        <comment>%1 is the file&apos;s path</comment>
+        <translation>Die Daten wurden nicht in „%1“ gespeichert. Wählen Sie einen anderen Ordner oder Namen; die Daten bleiben im Fenster.</translation>
+    </message>
+    <message>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+13"/>
+        <source>No file manager could be opened; the downloads are kept in %1</source>
+        <translation>Es ließ sich kein Dateimanager öffnen; die Downloads sind aufbewahrt in %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2 from %3</source>
+        <comment>A kept download: its date, time and port</comment>
+        <translation>%1 %2 von %3</translation>
+    </message>
+    <message>
+        <location filename="../gui/portchooser.cpp" line="-64"/>
+        <source>No adapter found — plug in the tester&apos;s USB cable</source>
+        <translation>Kein Adapter gefunden – stecken Sie das USB-Kabel des Prüfgeräts ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the tester&apos;s adapter</source>
+        <translation>Wählen Sie den Adapter des Prüfgeräts</translation>
     </message>
 </context>
 <context>

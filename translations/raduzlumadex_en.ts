@@ -374,7 +374,7 @@ output waits for a reader.</translation>
 <context>
     <name>DownloadCommand</name>
     <message>
-        <location filename="../cli/downloadcommand.cpp" line="+34"/>
+        <location filename="../cli/downloadcommand.cpp" line="+39"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
@@ -404,7 +404,7 @@ output waits for a reader.</translation>
         <translation>Interrupted. The data received so far may be incomplete.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Received %1 bytes in %2 s</source>
         <translation>Received %1 bytes in %2 s</translation>
     </message>
@@ -451,12 +451,12 @@ output waits for a reader.</translation>
         <translation>Could not write %1: %2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>Could not keep a copy of the download in %1: %2</source>
         <translation>Could not keep a copy of the download in %1: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>written to standard output</source>
         <translation>written to standard output</translation>
     </message>
@@ -474,6 +474,11 @@ output waits for a reader.</translation>
         <location line="+2"/>
         <source>%1; interrupted before %2 took all of it.</source>
         <translation>%1; interrupted before %2 took all of it.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Could not keep a copy of the download in %1: %2. A copy is kept instead in %3</source>
+        <translation>Could not keep a copy of the download in %1: %2. A copy is kept instead in %3</translation>
     </message>
 </context>
 <context>
@@ -733,22 +738,22 @@ output waits for a reader.</translation>
         <translation>Shows documentation</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+81"/>
+        <location filename="../gui/mainwindow.cpp" line="+77"/>
         <source>The records appear here as a table after a download or when a file is opened.</source>
         <translation>The records appear here as a table after a download or when a file is opened.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Please select a port and connect your device</source>
         <translation>Please select a port and connect your device</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+178"/>
         <source>Download of %1</source>
         <translation>Download of %1</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+250"/>
         <source>The language will be changed next time Raduz Lumadex is started.</source>
         <translation>The language will be changed next time Raduz Lumadex is started.</translation>
     </message>
@@ -758,7 +763,7 @@ output waits for a reader.</translation>
         <translation>Would you like to restart now?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The help page could not be found.</source>
         <translation>The help page could not be found.</translation>
     </message>
@@ -785,22 +790,22 @@ output waits for a reader.</translation>
         <translation>Added &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-381"/>
         <source>Now initiate the download on the tester</source>
         <translation>Now initiate the download on the tester</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The table is built when the download has ended.</source>
         <translation>The table is built when the download has ended.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Downloading...</source>
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The connection to the tester was lost.</source>
         <translation>The connection to the tester was lost.</translation>
     </message>
@@ -815,7 +820,7 @@ output waits for a reader.</translation>
         <translation>No data has been received.</translation>
     </message>
     <message>
-        <location filename="../gui/filesaver.cpp" line="+20"/>
+        <location filename="../gui/filesaver.cpp" line="+21"/>
         <location filename="../gui/resultsfile.cpp" line="+20"/>
         <source>Comma Separated Value files (*.csv)</source>
         <translation>Comma Separated Value files (*.csv)</translation>
@@ -853,7 +858,7 @@ output waits for a reader.</translation>
         <translation>Opening it takes a while and several times as much memory. Open it anyway?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+73"/>
+        <location filename="../gui/mainwindow.cpp" line="+135"/>
         <source>Opened &quot;%1&quot;</source>
         <translation>Opened &quot;%1&quot;</translation>
     </message>
@@ -874,12 +879,7 @@ output waits for a reader.</translation>
         <translation>Save downloaded data to file</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-47"/>
-        <source>File successfully saved</source>
-        <translation>File successfully saved</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../gui/mainwindow.cpp" line="-86"/>
         <source>The reply did not end with a complete line; it may be incomplete.</source>
         <translation>The reply did not end with a complete line; it may be incomplete.</translation>
     </message>
@@ -899,7 +899,7 @@ output waits for a reader.</translation>
         <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+10"/>
+        <location filename="../gui/mainwindow.cpp" line="+11"/>
         <source>No application could open &quot;%1&quot;.</source>
         <translation>No application could open &quot;%1&quot;.</translation>
     </message>
@@ -907,12 +907,6 @@ output waits for a reader.</translation>
         <location line="+1"/>
         <source>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</source>
         <translation>Open the file from the file manager, or choose an application for this file type in the desktop&apos;s settings.</translation>
-    </message>
-    <message>
-        <location filename="../gui/filesaver.cpp" line="-32"/>
-        <source>Error opening &quot;%1&quot; for writing. Is it open already or read only?</source>
-        <comment>The %1 will be replaced with the a file name. Please do not remove it in your translation!</comment>
-        <translation>Error opening &quot;%1&quot; for writing. Is it open already or read only?</translation>
     </message>
     <message>
         <location filename="../core/openfailure.cpp" line="+16"/>
@@ -960,7 +954,7 @@ output waits for a reader.</translation>
         <translation>Unplugged: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>VID:PID %1</source>
         <translation>VID:PID %1</translation>
     </message>
@@ -1002,17 +996,12 @@ output waits for a reader.</translation>
         <translation>Check that the adapter is plugged in and the path is spelt right.</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+48"/>
+        <location filename="../gui/mainwindow.cpp" line="+91"/>
         <source>The download is kept in %1</source>
         <translation>The download is kept in %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The download could not be kept in %1: %2</source>
-        <translation>The download could not be kept in %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../gui/keptdownloadsmenu.cpp" line="+40"/>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+44"/>
         <source>No downloads kept yet</source>
         <translation>No downloads kept yet</translation>
     </message>
@@ -1052,7 +1041,7 @@ output waits for a reader.</translation>
         <translation>Ta&amp;ble</translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+59"/>
+        <location filename="../gui/mainwindow.cpp" line="+87"/>
         <source>About %1</source>
         <comment>Title of the About box; %1 is the program&apos;s name</comment>
         <translation>About %1</translation>
@@ -1061,6 +1050,103 @@ output waits for a reader.</translation>
         <location filename="../core/openfailure.cpp" line="-26"/>
         <source>Failed to connect.</source>
         <translation>Failed to connect.</translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow.cpp" line="-471"/>
+        <source>Connect your device, then click Download</source>
+        <translation>Connect your device, then click Download</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Quit and lose the download?</source>
+        <translation>Quit and lose the download?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Start a new download and lose the one shown?</source>
+        <translation>Start a new download and lose the one shown?</translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>File successfully saved to %1</source>
+        <translation>File successfully saved to %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved to %1 in the German format: decimal commas, fields separated by semicolons</source>
+        <translation>Saved to %1 in the German format: decimal commas, fields separated by semicolons</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved to %1 with decimal points, fields separated by commas</source>
+        <translation>Saved to %1 with decimal points, fields separated by commas</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Open in Spreadsheet</source>
+        <translation>&amp;Open in Spreadsheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open File</source>
+        <translation>&amp;Open File</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens %1 in the program the desktop has for it</source>
+        <translation>Opens %1 in the program the desktop has for it</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Open the file and lose the download shown?</source>
+        <translation>Open the file and lose the download shown?</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The download could not be kept in %1 (%2); it is kept in %3</source>
+        <translation>The download could not be kept in %1 (%2); it is kept in %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The download could not be kept in %1: %2. Save it before quitting.</source>
+        <translation>The download could not be kept in %1: %2. Save it before quitting.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The download is not saved, and no folder could keep a copy of it.</source>
+        <translation>The download is not saved, and no folder could keep a copy of it.</translation>
+    </message>
+    <message>
+        <location filename="../gui/filesaver.cpp" line="-32"/>
+        <source>The file could not be written.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data was not saved to &quot;%1&quot;. Choose another folder or name; the data stays in the window.</source>
+        <comment>%1 is the file&apos;s path</comment>
+        <translation>The data was not saved to &quot;%1&quot;. Choose another folder or name; the data stays in the window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/portchooser.cpp" line="-64"/>
+        <source>No adapter found — plug in the tester&apos;s USB cable</source>
+        <translation>No adapter found — plug in the tester&apos;s USB cable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the tester&apos;s adapter</source>
+        <translation>Choose the tester&apos;s adapter</translation>
+    </message>
+    <message>
+        <location filename="../gui/keptdownloadsmenu.cpp" line="+13"/>
+        <source>No file manager could be opened; the downloads are kept in %1</source>
+        <translation>No file manager could be opened; the downloads are kept in %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2 from %3</source>
+        <comment>A kept download: its date, time and port</comment>
+        <translation>%1 %2 from %3</translation>
     </message>
 </context>
 <context>

@@ -184,10 +184,10 @@ void StartUpTest::firstStartAsksThenShowsWindow_data()
 
     QTest::newRow("German") << "de"
                             << "&Datei"
-                            << "Bitte wählen Sie einen Anschluss und schließen Sie Ihr Gerät an";
+                            << "Schließen Sie Ihr Gerät an und klicken Sie dann auf Herunterladen";
     QTest::newRow("English") << "en"
                              << "&File"
-                             << "Please select a port and connect your device";
+                             << "Connect your device, then click Download";
 }
 
 void StartUpTest::firstStartAsksThenShowsWindow()
@@ -228,7 +228,7 @@ void StartUpTest::firstStartAsksThenShowsWindow()
     QVERIFY(!windowBeforeDialog);
     // No catalogue is installed yet when the first start asks.
     QCOMPARE(title, QStringLiteral("Please choose a language"));
-    QCOMPARE(languages, QStringList({"German", "English"}));
+    QCOMPARE(languages, QStringList({"Deutsch", "English"}));
     QCOMPARE(shownMenu, fileMenu);
     QCOMPARE(shownStatus, statusMessage);
     QSettings settings;
@@ -595,7 +595,8 @@ void StartUpTest::countrySettingsFollowsLanguage_data()
     QTest::newRow("German, choice stored") << "de" << QVariant(true) << true;
     QTest::newRow("German, choice stored as no") << "de" << QVariant(false) << true;
     QTest::newRow("German, not asked yet") << "de" << QVariant() << false;
-    QTest::newRow("English, choice stored") << "en" << QVariant(true) << false;
+    // Once stored, the choice can be changed in every language.
+    QTest::newRow("English, choice stored") << "en" << QVariant(true) << true;
 }
 
 void StartUpTest::countrySettingsFollowsLanguage()
@@ -792,7 +793,7 @@ void StartUpTest::startedFromAnotherFolder()
     QVERIFY(!firstDialog);
     QCOMPARE(status, 0);
     QCOMPARE(shownMenu, QStringLiteral("&Datei"));
-    QCOMPARE(preselected, QStringLiteral("German"));
+    QCOMPARE(preselected, QStringLiteral("Deutsch"));
 }
 
 // Message boxes have no title of their own; the title bar then shows the application's

@@ -250,6 +250,8 @@ private slots:
     void outputNotWritten_data();
     void outputNotWritten();
     void fullDisk();
+    void storeNotWritable_data();
+    void storeNotWritable();
     void endedEarly_data();
     void endedEarly();
     void stopWhileWaitingForTheReader_data();
@@ -1010,6 +1012,65 @@ exit $status)")
 
 enum class Target { ExistingFile, NewFile, StandardOutput };
 Q_DECLARE_METATYPE(Target)
+
+void CliTest::storeNotWritable_data()
+{
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<QString>("keptFolder"); // below the test's folder
+
+    // XDG_DATA_HOME names a plain file, so the store's folder cannot be made.
+    QTest::newRow("beside the output file") << true << QString("");
+    QTest::newRow("standard output: the temporary folder") << false << QString("tmp");
+}
+
+void CliTest::storeNotWritable()
+{
+    QFETCH(bool, toFile);
+    QFETCH(QString, keptFolder);
+
+    const QString dataHome = work->filePath("data-home-is-a-file");
+    QVERIFY(writeFile(dataHome, "not a folder"));
+    QVERIFY(QDir().mkpath(work->filePath("tmp")));
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    qputenv("TMPDIR", QFile::encodeName(work->filePath("tmp")));
+
+    PtyTester tester;
+    QVERIFY2(tester.isOpen(), qPrintable(tester.errorString()));
+    QStringList arguments{"download", "--port", tester.slavePath()};
+    if (toFile)
+        arguments << "--output" << outputPath();
+    CliRun run(arguments);
+    const auto restore = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("XDG_DATA_HOME", previousDataHome);
+    restore("TMPDIR", previousTemporary);
+    QVERIFY(tester.waitForReceived(Commands, 20000));
+    QVERIFY(tester.send(mixedReply()));
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 0);
+
+    // Named where it went instead, and holding every byte.
+    const QString error = run.standardError();
+    static const QRegularExpression instead(
+        QStringLiteral("Could not keep a copy of the download in .+: .+\\. A copy is kept "
+                       "instead in (.+)\n"));
+    const QString kept = instead.match(error).captured(1);
+    QVERIFY2(!kept.isEmpty(), qPrintable(error));
+    QCOMPARE(QFileInfo(kept).absolutePath(),
+             QFileInfo(work->filePath(keptFolder.isEmpty() ? "." : keptFolder)).absoluteFilePath());
+    QVERIFY2(QFileInfo(kept).fileName().startsWith("raduz-lumadex-download_"), qPrintable(kept));
+    QCOMPARE(readFile(kept), mixedReply());
+    if (toFile)
+        QCOMPARE(readFile(outputPath()), mixedReply());
+    else
+        QCOMPARE(run.standardOutput(), mixedReply());
+}
 
 void CliTest::endedEarly_data()
 {

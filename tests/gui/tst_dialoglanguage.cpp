@@ -36,7 +36,7 @@ private slots:
     void listing();
     void missingFolderListsNothing();
     void itemData();
-    void languageNamesStayEnglish();
+    void languageNamesInTheirOwnTongue();
     void preselection_data();
     void preselection();
     void okStoresChoice();
@@ -173,24 +173,24 @@ void DialogLanguageTest::listing_data()
 
     QTest::newRow("German and English")
         << QStringList({"raduzlumadex_de.qm", "raduzlumadex_en.qm"})
-        << QStringList({"German", "English"})
+        << QStringList({"Deutsch", "English"})
         << QStringList({"raduzlumadex_de.qm", "raduzlumadex_en.qm"});
     QTest::newRow("toolkit catalogues left out")
         << QStringList({"qt_de.qm", "qt_help_de.qm", "raduzlumadex_nl.qm"})
-        << QStringList({"Dutch"}) << QStringList({"raduzlumadex_nl.qm"});
+        << QStringList({"Nederlands"}) << QStringList({"raduzlumadex_nl.qm"});
     QTest::newRow("only lower-case qt_ is the toolkit's")
-        << QStringList({"Qt_fr.qm"}) << QStringList({"French"}) << QStringList({"Qt_fr.qm"});
+        << QStringList({"Qt_fr.qm"}) << QStringList({"Français"}) << QStringList({"Qt_fr.qm"});
     QTest::newRow("name order ignores case") << QStringList({"b_fr.qm", "A_nl.qm", "c_de.qm"})
-                                             << QStringList({"Dutch", "French", "German"})
+                                             << QStringList({"Nederlands", "Français", "Deutsch"})
                                              << QStringList({"A_nl.qm", "b_fr.qm", "c_de.qm"});
     QTest::newRow("other files and folders ignored")
-        << QStringList({"notes.txt", "raduzlumadex_de.qm.bak", "folder_it.qm/", "x_es.qm"})
-        << QStringList({"Spanish"}) << QStringList({"x_es.qm"});
+        << QStringList({"notes.txt", "raduzlumadex_de.qm.bak", "folder_es.qm/", "x_it.qm"})
+        << QStringList({"Italiano"}) << QStringList({"x_it.qm"});
     QTest::newRow("same language twice")
-        << QStringList({"a_de.qm", "b_de.qm"}) << QStringList({"German", "German"})
+        << QStringList({"a_de.qm", "b_de.qm"}) << QStringList({"Deutsch", "Deutsch"})
         << QStringList({"a_de.qm", "b_de.qm"});
     QTest::newRow("code is what precedes the suffix")
-        << QStringList({"raduzlumadex_pt_BR.qm"}) << QStringList({"Breton"})
+        << QStringList({"raduzlumadex_pt_BR.qm"}) << QStringList({"Brezhoneg"})
         << QStringList({"raduzlumadex_pt_BR.qm"});
     QTest::newRow("empty folder") << QStringList() << QStringList() << QStringList();
 }
@@ -232,12 +232,13 @@ void DialogLanguageTest::itemData()
     QCOMPARE(dialog.selectedIso639Code(), QStringLiteral("en"));
 }
 
-void DialogLanguageTest::languageNamesStayEnglish()
+void DialogLanguageTest::languageNamesInTheirOwnTongue()
 {
+    // Whatever the interface's language, each is named as its speakers name it.
     createFiles({"raduzlumadex_de.qm", "raduzlumadex_en.qm"});
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     DialogLanguage dialog(catalogueFolder());
-    QCOMPARE(itemTexts(dialog), QStringList({"German", "English"}));
+    QCOMPARE(itemTexts(dialog), QStringList({"Deutsch", "English"}));
 }
 
 void DialogLanguageTest::preselection_data()

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "busyindicator.h"
 #include "downloadstore.h"
+#include "resulttableview.h"
+#include "settingskeys.h"
 #include "windowharness.h"
 #include "winserialdeviceasync.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -31,10 +38,15 @@ private slots:
     void cancelKeepsPartialReply();
     void unopenablePort_data();
     void unopenablePort();
+    void downloadNeedsAListedPort();
+    void startHint_data();
+    void startHint();
     void lineLostMidReply();
     void lineLostBeforeReply();
     void closeDuringDownloadKeepsBytes();
     void storeIsTheWindowsApplicationData();
+    void storeCannotKeep_data();
+    void storeCannotKeep();
 
 private:
     static void verifyIdle(WindowHarness &harness);
@@ -45,6 +57,16 @@ static QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The Table tab's words about the shown data, once its table has been built.
+static QString tableWords(WindowHarness &harness)
+{
+    auto *view = harness.child<ResultTableView>("resultTable");
+    if (!view || !QTest::qWaitFor([view] { return !view->isBuilding(); }, 10000))
+        return QString("<not built>");
+    return harness.child<QLabel>("tableSummaryLabel")->text() + QLatin1Char('\n') +
+           harness.child<QLabel>("tableMessageLabel")->text();
 }
 
 // The window keeps every download in the store, names it in the status bar while it is not
@@ -127,9 +149,11 @@ void DownloadTest::replyEndsOnSilence()
     QCOMPARE(harness.window->downloadedData(), reply);
     QCOMPARE(harness.paneText(), QString::fromLatin1(QByteArray(reply).replace("\r", "")));
     verifyIdle(harness);
-    QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
+    // Not saved: no file holds it for Open.
+    QVERIFY(!harness.child<QPushButton>("openBtn")->isVisible());
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
     verifyKept(harness, reply);
+    QVERIFY(!tableWords(harness).contains("download"));
 }
 
 void DownloadTest::keepsWaitingWithoutData()
@@ -163,8 +187,9 @@ void DownloadTest::cancelKeepsPartialReply()
     QCOMPARE(harness.window->downloadedData(), partial);
     QCOMPARE(harness.paneText(), QString("String,Voc\nA1,41.7\n"));
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
-    QVERIFY(harness.child<QPushButton>("openBtn")->isVisible());
+    QVERIFY(!harness.child<QPushButton>("openBtn")->isVisible());
     verifyKept(harness, partial);
+    QVERIFY2(tableWords(harness).contains("cancelled"), qPrintable(tableWords(harness)));
 
     // What arrived can still be saved.
     QTemporaryDir dir;
@@ -185,8 +210,6 @@ void DownloadTest::unopenablePort_data()
 
     const QString checkDevice("Failed to connect. Please check the device is connected and "
                               "switched on");
-    QTest::newRow("empty chooser")
-        << QString() << false << QString("No port is selected") << checkDevice;
     QTest::newRow("missing path") << QString("/dev/lumadex-no-such-port") << false
                                   << QString("is not there") << checkDevice;
     // Checking the cable does not free a port that another program holds.
@@ -235,10 +258,62 @@ void DownloadTest::unopenablePort()
     QCOMPARE(harness.window->downloadedData(), previous);
     QCOMPARE(harness.paneText(), QString("A1,41.7\n"));
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
-    QVERIFY(harness.window->statusBar()->currentMessage().isEmpty());
+    // The status bar still says where the previous download is kept.
+    QCOMPARE(harness.window->statusBar()->currentMessage(),
+             QString("The download is kept in %1").arg(harness.window->keptDownloadPath()));
     // Nothing new was kept, and the previous download is kept once.
     QCOMPARE(DownloadStore().recent(100), kept);
     QCOMPARE(contents(harness.window->keptDownloadPath()), previous);
+}
+
+void DownloadTest::downloadNeedsAListedPort()
+{
+    WindowHarness harness;
+    auto *download = harness.child<QPushButton>("downloadBtn");
+    auto *ports = harness.child<QComboBox>("comPorts");
+    QVERIFY(download->isEnabled());
+
+    // The adapter unplugged: nothing to download from, and the chooser says what to do.
+    harness.choosePort(QString());
+    QVERIFY(!download->isEnabled());
+    QCOMPARE(ports->placeholderText(),
+             QString("No adapter found \u2014 plug in the tester's USB cable"));
+    QTest::mouseClick(download, Qt::LeftButton);
+    QVERIFY(!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
+    QVERIFY(!harness.window->isDownloading());
+    QVERIFY(download->isVisible());
+    QVERIFY(harness.answerer.seen().isEmpty());
+
+    // Plugged in again.
+    harness.choosePort(harness.tester.slavePath());
+    QVERIFY(download->isEnabled());
+    QVERIFY(harness.downloadReply("A1,41.7\r\n", ModalAnswerer::cancelFileDialog()));
+}
+
+void DownloadTest::startHint_data()
+{
+    QTest::addColumn<bool>("portStored");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("no port listed")
+        << false << QString("Please select a port and connect your device");
+    QTest::newRow("port chosen before")
+        << true << QString("Connect your device, then click Download");
+}
+
+void DownloadTest::startHint()
+{
+    QFETCH(bool, portStored);
+    QFETCH(QString, hint);
+
+    PtyTester tester;
+    QSettings().remove(SettingsKeys::DevicePortName);
+    if (portStored)
+        QSettings().setValue(SettingsKeys::DevicePortName, tester.slavePath());
+    MainWindow window;
+    QSettings().remove(SettingsKeys::DevicePortName);
+    QCOMPARE(window.statusBar()->currentMessage(), hint);
+    QCOMPARE(window.findChild<QPushButton *>("downloadBtn")->isEnabled(), portStored);
 }
 
 void DownloadTest::lineLostMidReply()
@@ -269,6 +344,9 @@ void DownloadTest::lineLostMidReply()
     QVERIFY(partial.startsWith(harness.window->downloadedData()));
     verifyIdle(harness);
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
+    QVERIFY(!harness.child<QPushButton>("openBtn")->isVisible());
+    QVERIFY2(tableWords(harness).contains("lost during the download"),
+             qPrintable(tableWords(harness)));
 }
 
 void DownloadTest::lineLostBeforeReply()
@@ -323,6 +401,7 @@ void DownloadTest::closeDuringDownloadKeepsBytes()
         QCOMPARE(after.size(), before.size() + 1);
         QCOMPARE(after.first(), window->keptDownloadPath());
         QCOMPARE(contents(after.first()), data);
+        QVERIFY2(tableWords(harness).contains("cancelled"), qPrintable(tableWords(harness)));
         return;
     }
     QFAIL("every attempt was disturbed by a stall");
@@ -333,6 +412,79 @@ void DownloadTest::storeIsTheWindowsApplicationData()
     // The command line keeps its downloads where the window lists them.
     QCOMPARE(DownloadStore::standardFolder(),
              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/downloads");
+}
+
+void DownloadTest::storeCannotKeep_data()
+{
+    QTest::addColumn<bool>("temporaryWorks");
+
+    QTest::newRow("kept in the temporary folder") << true;
+    QTest::newRow("kept nowhere") << false;
+}
+
+void DownloadTest::storeCannotKeep()
+{
+    QFETCH(bool, temporaryWorks);
+
+    // A plain file where the store's folder should be: no download can go there.
+    const QString store = DownloadStore::standardFolder();
+    QDir(store).removeRecursively();
+    QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+    {
+        QFile blocker(store);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaryWorks ? temporary.path() : store + "/tmp"));
+
+    WindowHarness harness;
+    const QByteArray reply("A1,41.7\r\n");
+    const bool downloaded = harness.downloadReply(reply, ModalAnswerer::cancelFileDialog());
+    if (previousTemporary.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previousTemporary);
+    QFile::remove(store);
+    QVERIFY(downloaded);
+
+    const QString kept = harness.window->keptDownloadPath();
+    const QString status = harness.window->statusBar()->currentMessage();
+    QVERIFY2(status.startsWith(QString("The download could not be kept in %1").arg(store)),
+             qPrintable(status));
+    harness.answerer.clear();
+    if (temporaryWorks) {
+        // Named where it went, and closing asks nothing since a file holds it.
+        QCOMPARE(QFileInfo(kept).path(), temporary.path());
+        QCOMPARE(contents(kept), reply);
+        QVERIFY2(status.endsWith(QString("it is kept in %1").arg(kept)), qPrintable(status));
+        harness.window->close();
+        QVERIFY(!harness.window->isVisible());
+        QVERIFY(harness.answerer.seen().isEmpty());
+        return;
+    }
+
+    QVERIFY(kept.isEmpty());
+    QVERIFY2(status.endsWith("Save it before quitting."), qPrintable(status));
+    // A new download asks first; No leaves the data as it is.
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::No));
+    harness.clickDownload();
+    QCOMPARE(harness.answerer.pending(), 0);
+    QCOMPARE(harness.answerer.seen().last().text,
+             QString("Start a new download and lose the one shown?"));
+    QVERIFY(!harness.window->isDownloading());
+    QCOMPARE(harness.window->downloadedData(), reply);
+    // So does closing: No keeps the window open, Yes closes it.
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::No));
+    harness.window->close();
+    QCOMPARE(harness.answerer.pending(), 0);
+    QCOMPARE(harness.answerer.seen().last().text, QString("Quit and lose the download?"));
+    QVERIFY(harness.window->isVisible());
+    harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Yes));
+    harness.window->close();
+    QCOMPARE(harness.answerer.pending(), 0);
+    QVERIFY(!harness.window->isVisible());
 }
 
 QTEST_MAIN(DownloadTest)

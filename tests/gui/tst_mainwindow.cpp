@@ -447,7 +447,9 @@ void MainWindowTest::countrySettings_data()
     QTest::addColumn<bool>("checked");
 
     QTest::newRow("English, nothing stored") << QLocale::English << QVariant() << false << false;
-    QTest::newRow("English, stored true") << QLocale::English << QVariant(true) << false << false;
+    // Once answered, the answer can be changed in every language.
+    QTest::newRow("English, stored true") << QLocale::English << QVariant(true) << true << true;
+    QTest::newRow("English, stored false") << QLocale::English << QVariant(false) << true << false;
     QTest::newRow("German, nothing stored") << QLocale::German << QVariant() << false << false;
     QTest::newRow("German, stored true") << QLocale::German << QVariant(true) << true << true;
     QTest::newRow("German, stored false") << QLocale::German << QVariant(false) << true << false;

@@ -195,7 +195,10 @@ void RefreshPortsTest::noPorts()
     QComboBox *ports = chooser(window);
     QCOMPARE(ports->count(), 0);
     QCOMPARE(ports->currentIndex(), -1);
-    QVERIFY(window.findChild<QPushButton *>("downloadBtn")->isEnabled());
+    // Nothing to download from: the chooser says what to do instead.
+    QVERIFY(!window.findChild<QPushButton *>("downloadBtn")->isEnabled());
+    QCOMPARE(ports->placeholderText(),
+             QString("No adapter found \u2014 plug in the tester's USB cable"));
 }
 
 void RefreshPortsTest::destructionStoresCurrentPort()

@@ -251,7 +251,8 @@ void ResultTableWindowTest::cancelledDownloadShowsWhatArrived()
     const QByteArray arrived = harness.window->downloadedData();
     QVERIFY(partial.startsWith(arrived));
     if (arrived == partial)
-        QCOMPARE(summaryOf(harness), QString("3 records: 2 passed, 1 failed, 0 other"));
+        QCOMPARE(summaryOf(harness),
+                 QString("3 records: 2 passed, 1 failed, 0 other, download cancelled"));
     else
         QVERIFY(!summaryOf(harness).isEmpty() ||
                 !harness.child<QLabel>("tableMessageLabel")->text().isEmpty());

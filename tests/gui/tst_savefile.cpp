@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "downloadstore.h"
+#include "keptdownloadsmenu.h"
 #include "savefilename.h"
 #include "settingskeys.h"
 #include "urlcatcher.h"
@@ -16,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -38,7 +40,7 @@ QByteArray contents(const QString &path)
 
 } // namespace
 
-const QString SavedStatus = QStringLiteral("File successfully saved");
+const QString SavedStatus = QStringLiteral("File successfully saved to %1");
 const QString CutStatus =
     QStringLiteral("The reply did not end with a complete line; it may be incomplete.");
 
@@ -76,6 +78,8 @@ private slots:
     void unwritableTarget();
     void failingWriteKeepsExistingFile();
     void openHandsSavedFileToDesktop();
+    void openOffersTheShownFile_data();
+    void openOffersTheShownFile();
     void openWithoutApplicationWarns();
     void suffixRule_data();
     void suffixRule();
@@ -87,6 +91,8 @@ private slots:
     void whereSaveDialogStarts();
     void cutReplyHint_data();
     void cutReplyHint();
+    void savedStatusSaysWhereAndHow_data();
+    void savedStatusSaysWhereAndHow();
     void keptDownloadsMenu();
 
 private:
@@ -172,6 +178,10 @@ void SaveFileTest::firstCsvSaveAsksOnce()
     QCOMPARE(question.icon, int(QMessageBox::Question));
     QCOMPARE(contents(first), expected);
     QCOMPARE(QSettings().value(SettingsKeys::ConvertData).toBool(), answer == QMessageBox::Yes);
+    // The answer can be changed at once, in any language.
+    QVERIFY(harness.child<QMenu>("menuCountrySettings")->menuAction()->isVisible());
+    QCOMPARE(harness.child<QAction>("actionConvertCsvData")->isChecked(),
+             answer == QMessageBox::Yes);
 
     // The answer stands: a second save does not ask again. Capitals count as .csv.
     const QString second = files.filePath(QString("SECOND-%1.CSV").arg(answer));
@@ -213,10 +223,9 @@ void SaveFileTest::cancelledDialog()
     QVERIFY(!QSettings().contains(SettingsKeys::ConvertData));
     QVERIFY(harness.child<QPushButton>("saveBtn")->isVisible());
 
-    // Open then hands an empty path to the desktop, which opens nothing, not the earlier file.
+    // The file saved before still holds what the window shows: Open opens it.
     QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QVERIFY(catcher.urls.isEmpty());
+    QTRY_COMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
 void SaveFileTest::unwritableTarget()
@@ -245,10 +254,11 @@ void SaveFileTest::unwritableTarget()
 
     QCOMPARE(harness.answerer.seen().size(), 2);
     const ModalAnswerer::Seen box = harness.answerer.seen().at(1);
-    QCOMPARE(box.text, QString("Error opening \"%1\" for writing. Is it open already or read "
-                               "only?")
-                           .arg(path));
-    QCOMPARE(box.informativeText, QString::fromLocal8Bit(strerror(ENOENT)));
+    // The system's reason leads; the box then says which file was not written.
+    QCOMPARE(box.text, QString::fromLocal8Bit(strerror(ENOENT)));
+    QCOMPARE(box.informativeText, QString("The data was not saved to \"%1\". Choose another "
+                                          "folder or name; the data stays in the window.")
+                                      .arg(QDir::toNativeSeparators(path)));
     QCOMPARE(box.icon, int(QMessageBox::Warning));
     QCOMPARE(QSettings().value(SettingsKeys::DeviceLastSavedFilePath).toString(),
              QString("/earlier/results.txt"));
@@ -293,10 +303,9 @@ void SaveFileTest::failingWriteKeepsExistingFile()
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(harness.answerer.seen().size(), 3);
-    QVERIFY(harness.answerer.seen().at(2).text.startsWith("Error opening"));
-    // The system's own reason, not a guess.
-    QCOMPARE(harness.answerer.seen().at(2).informativeText,
-             QString::fromLocal8Bit(strerror(EFBIG)));
+    // The system's own reason, not a guess, leads.
+    QCOMPARE(harness.answerer.seen().at(2).text, QString::fromLocal8Bit(strerror(EFBIG)));
+    QVERIFY(harness.answerer.seen().at(2).informativeText.contains(path));
     QCOMPARE(contents(path), previous);
     QVERIFY(!QSettings().contains(SettingsKeys::DeviceLastSavedFilePath));
     QCOMPARE(harness.window->downloadedData(), large);
@@ -312,6 +321,77 @@ void SaveFileTest::openHandsSavedFileToDesktop()
     QTest::mouseClick(harness.child<QPushButton>("openBtn"), Qt::LeftButton);
     QTRY_COMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(path));
+}
+
+void SaveFileTest::openOffersTheShownFile_data()
+{
+    // Steps after a first download whose save dialog was cancelled, and the file Open then
+    // opens: "saved", "opened" or none.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("buttonText");
+
+    QTest::newRow("unsaved download") << QStringList{} << QString() << QString();
+    QTest::newRow("saved") << QStringList{"save"} << QString("saved") << QString("&Open File");
+    QTest::newRow("saved, then the save dialog cancelled")
+        << QStringList{"save", "cancel save"} << QString("saved") << QString("&Open File");
+    QTest::newRow("saved, then a cancelled download")
+        << QStringList{"save", "cancelled download"} << QString() << QString();
+    QTest::newRow("saved, then a port that fails to open")
+        << QStringList{"save", "failing port"} << QString("saved") << QString("&Open File");
+    QTest::newRow("opened .csv file")
+        << QStringList{"open"} << QString("opened") << QString("&Open in Spreadsheet");
+    QTest::newRow("opened, then a cancelled download")
+        << QStringList{"open", "cancelled download"} << QString() << QString();
+}
+
+void SaveFileTest::openOffersTheShownFile()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, opens);
+    QFETCH(QString, buttonText);
+
+    // A name of each row's own: the save dialog would ask before replacing an earlier one.
+    const QString saved = files.filePath(QString("shown-%1.txt").arg(QTest::currentDataTag()));
+    const QString opened = files.filePath("opened-results.csv");
+    {
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Reply);
+    }
+
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+    for (const QString &step : steps) {
+        harness.answerer.clear();
+        if (step == "save") {
+            save(harness, saved);
+        } else if (step == "cancel save") {
+            harness.answerer.expect(ModalAnswerer::cancelFileDialog());
+            QTest::mouseClick(harness.child<QPushButton>("saveBtn"), Qt::LeftButton);
+        } else if (step == "open") {
+            QVERIFY(harness.window->openDataFile(opened));
+        } else if (step == "cancelled download") {
+            harness.clickDownload();
+            QVERIFY(harness.waitForCommands());
+            harness.cancelAtFirstBytes();
+            QVERIFY(harness.tester.send("A1,41.7\r\n"));
+            QTRY_VERIFY_WITH_TIMEOUT(!harness.window->isDownloading(), 10000);
+        } else if (step == "failing port") {
+            harness.choosePort("/dev/lumadex-no-such-port");
+            harness.answerer.expect(ModalAnswerer::clickMessageBox(QMessageBox::Ok));
+            harness.clickDownload();
+        }
+        QCOMPARE(harness.answerer.pending(), 0);
+    }
+
+    auto *open = harness.child<QPushButton>("openBtn");
+    QCOMPARE(open->isVisible(), !opens.isEmpty());
+    if (opens.isEmpty())
+        return;
+    QCOMPARE(open->text(), buttonText);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_COMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(opens == "saved" ? saved : opened)});
 }
 
 void SaveFileTest::keptDownloadsMenu()
@@ -333,9 +413,15 @@ void SaveFileTest::keptDownloadsMenu()
             entries << action->text();
     }
     QVERIFY(entries.size() >= 2);
-    // Newest first, by file name.
-    QCOMPARE(entries.mid(0, 2),
-             (QStringList{QFileInfo(newerKept).fileName(), QFileInfo(olderKept).fileName()}));
+    // Newest first, by date, time and port.
+    QCOMPARE(entries.mid(0, 2), (QStringList{KeptDownloadsMenu::entryText(newerKept),
+                                             KeptDownloadsMenu::entryText(olderKept)}));
+    const QString port = QFileInfo(harness.tester.slavePath()).fileName();
+    QVERIFY2(QRegularExpression(QString("^.+ \\d\\d:\\d\\d:\\d\\d from pts-%1$").arg(port))
+                 .match(entries.first())
+                 .hasMatch(),
+             qPrintable(entries.first()));
+    QCOMPARE(menu->actions().first()->toolTip(), QDir::toNativeSeparators(newerKept));
     // Shown again, the menu lists each once.
     QMetaObject::invokeMethod(menu, "aboutToShow");
     QCOMPARE(menu->actions().size(), entries.size() + 2);
@@ -353,6 +439,14 @@ void SaveFileTest::keptDownloadsMenu()
     // Show all downloads opens the store's folder.
     harness.child<QAction>("actionShowAllDownloads")->trigger();
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(DownloadStore::standardFolder())});
+
+    // Without a file manager, the status bar says so and where the folder is.
+    QDesktopServices::setUrlHandler("file", &catcher, "noSuchSlot");
+    harness.child<QAction>("actionShowAllDownloads")->trigger();
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QCOMPARE(harness.window->statusBar()->currentMessage(),
+             QString("No file manager could be opened; the downloads are kept in %1")
+                 .arg(QDir::toNativeSeparators(DownloadStore::standardFolder())));
 }
 
 void SaveFileTest::openWithoutApplicationWarns()
@@ -617,7 +711,44 @@ void SaveFileTest::cutReplyHint()
     const QString path = files.filePath(QString("hint-%1.txt").arg(QTest::currentDataTag()));
     save(harness, path);
     QCOMPARE(contents(path), reply);
-    QCOMPARE(harness.window->statusBar()->currentMessage(), status);
+    QCOMPARE(harness.window->statusBar()->currentMessage(),
+             QString(status).replace("%1", QDir::toNativeSeparators(path)));
+}
+
+void SaveFileTest::savedStatusSaysWhereAndHow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("status");
+
+    const QString german("Saved to %1 in the German format: decimal commas, fields separated by "
+                         "semicolons");
+    const QString points("Saved to %1 with decimal points, fields separated by commas");
+    QTest::newRow("text file") << "where.txt" << QVariant() << -1 << SavedStatus;
+    QTest::newRow("csv, German stored") << "where-de.csv" << QVariant(true) << -1 << german;
+    QTest::newRow("csv, points stored") << "where-en.csv" << QVariant(false) << -1 << points;
+    QTest::newRow("csv, German answered")
+        << "where-yes.csv" << QVariant() << int(QMessageBox::Yes) << german;
+    QTest::newRow("csv, points answered")
+        << "where-no.csv" << QVariant() << int(QMessageBox::No) << points;
+}
+
+void SaveFileTest::savedStatusSaysWhereAndHow()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, stored);
+    QFETCH(int, answer);
+    QFETCH(QString, status);
+
+    if (stored.isValid())
+        QSettings().setValue(SettingsKeys::ConvertData, stored);
+    WindowHarness harness;
+    QVERIFY(harness.downloadReply(Reply, ModalAnswerer::cancelFileDialog()));
+    const QString path = files.filePath(name);
+    save(harness, path, answer);
+    QCOMPARE(harness.window->statusBar()->currentMessage(),
+             status.arg(QDir::toNativeSeparators(path)));
 }
 
 QTEST_MAIN(SaveFileTest)

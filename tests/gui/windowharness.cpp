@@ -32,8 +32,11 @@ void WindowHarness::choosePort(const QString &path)
 {
     auto *ports = child<QComboBox>("comPorts");
     ports->clear();
-    if (!path.isEmpty())
+    // A chooser with a placeholder text selects no added entry by itself.
+    if (!path.isEmpty()) {
         ports->addItem(QStringLiteral("tester"), path);
+        ports->setCurrentIndex(0);
+    }
 }
 
 void WindowHarness::clickDownload()
