@@ -196,7 +196,7 @@ void InstallationTest::startsFromAnotherFolder()
 
     QCOMPARE(result.exitCode, 0);
     const auto &report = result.report;
-    QCOMPARE(report.value("first start/languages"), QStringLiteral("German,English"));
+    QCOMPARE(report.value("first start/languages"), QStringLiteral("Deutsch,English"));
     QCOMPARE(report.value("first start/title"), QStringLiteral("Please choose a language"));
     QCOMPARE(report.value("window/file"), QStringLiteral("&Datei"));
     const QString helpPage = filesDir + QStringLiteral("/Help/VarnholtSolarQuillonHelp_de.html");

@@ -372,7 +372,7 @@ void PackageTest::windowFromAnotherFolder()
 
     QCOMPARE(result.exitCode, 0);
     const auto &report = result.report;
-    QCOMPARE(report.value("first start/languages"), QStringLiteral("German,English"));
+    QCOMPARE(report.value("first start/languages"), QStringLiteral("Deutsch,English"));
     QCOMPARE(report.value("window/file"), QStringLiteral("&Datei"));
     const QString data =
         QFileInfo(unpacked(QStringLiteral("usr/share/raduz-lumadex"))).canonicalFilePath();
