@@ -3,6 +3,7 @@
 // terminals; files held open by other programs, device names) is tested in
 // tst_datafilewriter_unix.cpp and tst_datafilewriter_win.cpp.
 #include "datafilewriter.h"
+#include "filecontent.h"
 #include "fileerrors.h"
 
 #include <QDir>
@@ -15,19 +16,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeRaw(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using FileContent::readAll;
+using FileContent::writeRaw;
 
 QString reason(int errorNumber)
 {

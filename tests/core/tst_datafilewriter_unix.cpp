@@ -2,6 +2,7 @@
 // What safe saving does with what only Unix has: modes, links, FIFOs, terminals, file-size
 // limits and read-only folders. What every system shares is in tst_datafilewriter.cpp.
 #include "datafilewriter.h"
+#include "filecontent.h"
 #include "fileerrors.h"
 #include "stopsignalwatcher.h"
 
@@ -27,19 +28,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeRaw(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using FileContent::readAll;
+using FileContent::writeRaw;
 
 // Lowers the file-size limit for the lifetime of the object, as a full disk would; the
 // kernel then refuses to grow any file past it.

@@ -3,6 +3,7 @@
 // attributes, device names and pipes, and the system's messages in the interface language.
 // What every system shares is in tst_datafilewriter.cpp.
 #include "datafilewriter.h"
+#include "filecontent.h"
 #include "fileerrors.h"
 
 #include <QDir>
@@ -16,19 +17,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeRaw(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using FileContent::readAll;
+using FileContent::writeRaw;
 
 const wchar_t *wide(const QString &text)
 {
